@@ -1,0 +1,255 @@
+#include "ini_file.h"
+
+#include "text_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString fold(const QString &name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
+// A value written with a line break would split into a second, bogus line.
+QString singleLine(QString value)
+{
+    value.replace(u'\r', u' ');
+    value.replace(u'\n', u' ');
+    return value;
+}
+
+} // namespace
+
+void IniFile::Section::reindex()
+{
+    firstLineOfKey.clear();
+    // The first of duplicate keys wins: walk backwards so it is inserted last.
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        if (!lines[i].key.isEmpty())
+            firstLineOfKey.insert(fold(lines[i].key), i);
+    }
+}
+
+IniFile::IniFile(const QString &path)
+    : m_path(path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        parse(file.readAll());
+    else
+        parse({});
+}
+
+void IniFile::parse(const QByteArray &bytes)
+{
+    m_sections.clear();
+    m_firstSectionOfName.clear();
+    m_sections.append(Section{});
+
+    const QString text = decodeUtf8OrWindows1250(bytes);
+    const QStringList rawLines = text.split(u'\n');
+    for (qsizetype i = 0; i < rawLines.size(); ++i) {
+        QString raw = rawLines[i];
+        if (raw.endsWith(u'\r'))
+            raw.chop(1);
+        if (i == rawLines.size() - 1 && raw.isEmpty())
+            break; // the end of the last line, not a line of its own
+        const QString trimmed = raw.trimmed();
+        if (trimmed.startsWith(u'[') && trimmed.contains(u']')) {
+            Section section;
+            section.name = trimmed.mid(1, trimmed.indexOf(u']') - 1).trimmed();
+            m_sections.append(section);
+            continue;
+        }
+        const qsizetype equals = raw.indexOf(u'=');
+        Line line;
+        if (!trimmed.startsWith(u';') && equals > 0 && !raw.left(equals).trimmed().isEmpty()) {
+            line.key = raw.left(equals).trimmed();
+            line.value = raw.mid(equals + 1).trimmed();
+        } else {
+            line.raw = raw;
+        }
+        m_sections.last().lines.append(line);
+    }
+
+    // The first of duplicate sections wins: walk backwards so it is inserted last.
+    for (qsizetype i = m_sections.size() - 1; i >= 1; --i)
+        m_firstSectionOfName.insert(fold(m_sections[i].name), i);
+    for (Section &section : m_sections)
+        section.reindex();
+}
+
+QByteArray IniFile::toBytes() const
+{
+    QString text;
+    for (qsizetype i = 0; i < m_sections.size(); ++i) {
+        const Section &section = m_sections[i];
+        if (i > 0)
+            text += u'[' + section.name + QStringLiteral("]\r\n");
+        for (const Line &line : section.lines) {
+            text += line.key.isEmpty() ? line.raw : line.key + u'=' + line.value;
+            text += QStringLiteral("\r\n");
+        }
+    }
+    return text.toUtf8();
+}
+
+bool IniFile::save() const
+{
+    return saveAs(m_path);
+}
+
+bool IniFile::saveAs(const QString &path) const
+{
+    if (path.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = toBytes();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+const IniFile::Section *IniFile::findSection(const QString &name) const
+{
+    const auto found = m_firstSectionOfName.constFind(fold(name));
+    return found == m_firstSectionOfName.cend() ? nullptr : &m_sections[*found];
+}
+
+IniFile::Section *IniFile::findSection(const QString &name)
+{
+    const auto found = m_firstSectionOfName.constFind(fold(name));
+    return found == m_firstSectionOfName.cend() ? nullptr : &m_sections[*found];
+}
+
+const IniFile::Line *IniFile::findLine(const QString &section, const QString &key) const
+{
+    const Section *found = findSection(section);
+    if (!found)
+        return nullptr;
+    const auto line = found->firstLineOfKey.constFind(fold(key));
+    return line == found->firstLineOfKey.cend() ? nullptr : &found->lines[*line];
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const Line *line = findLine(section, key);
+    return line ? line->value : defaultValue;
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    const Line *line = findLine(section, key);
+    if (!line)
+        return defaultValue;
+    bool ok = false;
+    const int value = line->value.toInt(&ok, 10);
+    return ok ? value : defaultValue;
+}
+
+bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    const QString cleanKey = singleLine(key).trimmed();
+    if (cleanKey.isEmpty() || cleanKey.contains(u'='))
+        return;
+    Section *target = findSection(section);
+    if (!target) {
+        Section added;
+        added.name = singleLine(section).trimmed();
+        m_firstSectionOfName.insert(fold(added.name), m_sections.size());
+        m_sections.append(added);
+        target = &m_sections.last();
+    }
+    const auto existing = target->firstLineOfKey.constFind(fold(cleanKey));
+    if (existing != target->firstLineOfKey.cend()) {
+        target->lines[*existing].value = singleLine(value).trimmed();
+        return;
+    }
+    // Append after the section's last entry, so blank lines that separate it
+    // from the next section stay where they are.
+    qsizetype at = target->lines.size();
+    while (at > 0 && target->lines[at - 1].key.isEmpty() && target->lines[at - 1].raw.trimmed().isEmpty())
+        --at;
+    target->lines.insert(at, Line{cleanKey, singleLine(value).trimmed(), {}});
+    target->reindex();
+}
+
+void IniFile::writeInteger(const QString &section, const QString &key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+void IniFile::writeBool(const QString &section, const QString &key, bool value)
+{
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::deleteKey(const QString &section, const QString &key)
+{
+    Section *target = findSection(section);
+    if (!target)
+        return;
+    const QString folded = fold(key);
+    const auto before = target->lines.size();
+    target->lines.removeIf([&](const Line &line) { return !line.key.isEmpty() && fold(line.key) == folded; });
+    if (target->lines.size() != before)
+        target->reindex();
+}
+
+bool IniFile::sectionExists(const QString &section) const
+{
+    return findSection(section) != nullptr;
+}
+
+bool IniFile::keyExists(const QString &section, const QString &key) const
+{
+    return findLine(section, key) != nullptr;
+}
+
+QStringList IniFile::sections() const
+{
+    QStringList names;
+    for (qsizetype i = 1; i < m_sections.size(); ++i) {
+        if (m_firstSectionOfName.value(fold(m_sections[i].name)) == i)
+            names.append(m_sections[i].name);
+    }
+    return names;
+}
+
+QStringList IniFile::sectionKeys(const QString &section) const
+{
+    QStringList keys;
+    if (const Section *found = findSection(section)) {
+        for (const Line &line : found->lines) {
+            if (!line.key.isEmpty())
+                keys.append(line.key);
+        }
+    }
+    return keys;
+}
+
+QStringList IniFile::sectionValues(const QString &section) const
+{
+    QStringList values;
+    if (const Section *found = findSection(section)) {
+        for (const Line &line : found->lines) {
+            if (!line.key.isEmpty())
+                values.append(line.key + u'=' + line.value);
+        }
+    }
+    return values;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A small INI reader and writer with the semantics the program's data files
+// were made for: every read has a default, sections and keys keep file order,
+// new keys go to the end of their section, names compare without regard to
+// letter case, and the first of duplicate sections or keys wins.
+class IniFile
+{
+public:
+    IniFile() = default;
+    // Reads the file when it exists; a missing or unreadable file is empty.
+    explicit IniFile(const QString &path);
+
+    // Replaces the content with the given bytes (UTF-8, or Windows-1250 when
+    // the bytes are not valid UTF-8; CRLF or LF line ends).
+    void parse(const QByteArray &bytes);
+    // The content as UTF-8 text with CRLF line ends.
+    QByteArray toBytes() const;
+    // Writes atomically to the path given at construction (or the one given).
+    bool save() const;
+    bool saveAs(const QString &path) const;
+
+    QString path() const { return m_path; }
+
+    QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    void writeBool(const QString &section, const QString &key, bool value);
+
+    void deleteKey(const QString &section, const QString &key);
+    bool sectionExists(const QString &section) const;
+    bool keyExists(const QString &section, const QString &key) const;
+
+    QStringList sections() const;
+    // The section's keys, and its key=value lines, in file order.
+    QStringList sectionKeys(const QString &section) const;
+    QStringList sectionValues(const QString &section) const;
+
+private:
+    struct Line
+    {
+        QString key;   // empty for lines that are not entries (comments, blanks, junk)
+        QString value;
+        QString raw;   // the original text of a line that is not an entry
+    };
+    struct Section
+    {
+        QString name;
+        QList<Line> lines;
+        QHash<QString, qsizetype> firstLineOfKey; // folded key -> index in lines
+        void reindex();
+    };
+
+    const Section *findSection(const QString &name) const;
+    Section *findSection(const QString &name);
+    const Line *findLine(const QString &section, const QString &key) const;
+
+    QString m_path;
+    // The lines before the first section header live in a nameless section
+    // at index 0, so that they are written back where they were.
+    QList<Section> m_sections;
+    QHash<QString, qsizetype> m_firstSectionOfName; // folded name -> index
+};
