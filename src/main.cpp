@@ -1,7 +1,18 @@
+#include "main_window.h"
+#include "main_window_registry.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication aplikacja(argc, argv);
+    QStringList argumenty = QCoreApplication::arguments();
+    argumenty.removeFirst();
+
+    TfrmMain glowne(argumenty);
+    glowne.show();
+    zarejestrujOknoGlowne(&glowne);
+    if (!glowne.PoUtworzeniu())
+        return 0;
+    return aplikacja.exec();
 }

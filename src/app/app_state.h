@@ -1,0 +1,41 @@
+#pragma once
+
+#include "audience_codes.h"
+#include "panel_texts.h"
+
+#include <QString>
+#include <QStringList>
+
+// The application's data: what the main window owns for the whole run.
+// Plain data, so that logic and tests work on a state without any window.
+struct StanAplikacji
+{
+    int nrEdycji = 0;
+    int nrJezyka = 0;
+    QString wersjaProgramu;
+
+    // Installation and profile folders, each ending in "/".
+    QString folderProgramu;
+    QString folderCwiczen;
+    QString folderJezykow;
+    QString folderJezykowWzgledny;
+    QString folderProfili;
+    QString folderDraperii;
+    QString folderPomocy;
+    QString folderInfo;
+    QString folderZrodel;
+    QString folderCwiczenWzgledny;
+    QString folderDzwiekow;
+    QString folderSkory;
+
+    // How many of the program's dialogs are open; the keyboard shortcuts
+    // act only on the open dialogs while any is.
+    int otwarteOknaModalne = 0;
+    bool oknoModalneOtwarte() const { return otwarteOknaModalne > 0; }
+
+    quint8 ekranBiurka = 0;
+    QStringList numeryCwiczen;
+
+    TTekstyPanelu teksty;
+    KodyOdbiorcow kodyOdbiorcow;
+};

@@ -1,0 +1,139 @@
+#include "main_window.h"
+
+#include "code_tables.h"
+#include "dialogs.h"
+#include "file_version.h"
+#include "folders.h"
+#include "skin_picture_store.h"
+#include "single_instance.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace {
+
+constexpr int kTekstZwykly = 10;
+constexpr int kTekstDrobny = 8;
+
+// The backdrop colour until a backdrop picture is painted over it.
+const QColor kKolorTla(0x2F, 0x4A, 0x45);
+
+} // namespace
+
+TfrmMain::TfrmMain(const QStringList &argumenty)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("TfrmMain"));
+    setAutoFillBackground(true);
+    QPalette tlo = palette();
+    tlo.setColor(QPalette::Window, kKolorTla);
+    setPalette(tlo);
+    FormCreate(argumenty);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::FormCreate(const QStringList &argumenty)
+{
+    m_stan.nrEdycji = 0;
+    m_stan.nrJezyka = 0;
+    m_obrazkiEdycji = std::make_unique<TfrmPicturesPA>();
+    m_obrazki = std::make_unique<TfrmPictures>(*m_obrazkiEdycji);
+    m_dialogi = std::make_unique<OknaDialogowe>(*m_obrazki, m_stan);
+    UstawFoldery(argumenty);
+    PrzeniesDaneProfili();
+    m_stan.wersjaProgramu = WersjaPliku(QString(), QStringLiteral("%d.%d.%d.%d"));
+    m_stan.kodyOdbiorcow = WczytajKodyOdbiorcow(m_stan.folderProgramu);
+    WczytajTekstyPanelu(m_stan.folderJezykow, kodJezyka(m_stan.nrJezyka), m_stan.teksty);
+}
+
+void TfrmMain::UstawFoldery(const QStringList &argumenty)
+{
+    m_stan.folderProgramu = UstalFolderProgramu(argumenty, QCoreApplication::applicationDirPath());
+    UstawFolderyInstalacji(m_stan);
+    m_obrazki->setFolder(m_stan.folderSkory);
+    m_obrazkiEdycji->setFolder(m_stan.folderSkory + kodEdycji(m_stan.nrEdycji) + u'/');
+}
+
+void TfrmMain::PrzeniesDaneProfili()
+{
+    const QString folderBazy = folderBazyDanych();
+    const QString edycja = kodEdycji(m_stan.nrEdycji);
+    if (!PrzeniesStareProfile(m_stan.folderProgramu, folderBazy, edycja)) {
+        m_dialogi->PokazKomunikat(komunikatNieudanejKopii(m_stan.folderProgramu, folderBazy, edycja), Przyciski::Ok,
+                                  Wlasciciel::Brak, kTekstDrobny);
+    }
+    m_stan.folderProfili = UstawFolderProfili(folderBazy, edycja);
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_pokazane) {
+        m_pokazane = true;
+        FormShow();
+    }
+    FormActivate();
+}
+
+void TfrmMain::FormShow()
+{
+    m_stan.ekranBiurka = 0;
+}
+
+void TfrmMain::FormActivate()
+{
+    // The backdrop covers the whole screen; on screens taller than the desk
+    // it leaves the panels of the work area free.
+    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect obszar = ekran->geometry();
+    const int wysokosc = obszar.height() > 768 ? ekran->availableGeometry().height() : obszar.height();
+    setGeometry(0, 0, obszar.width(), wysokosc);
+}
+
+bool TfrmMain::PoUtworzeniu()
+{
+    m_dialogi->ustawOkna(this, nullptr);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kordela - Miralo 2"));
+    setWindowTitle(m_stan.teksty.APLICATION_TITLE_.value(m_stan.nrEdycji));
+    return !CzyJuzUruchomiony();
+}
+
+bool TfrmMain::CzyJuzUruchomiony()
+{
+    m_instancja = std::make_unique<SingleInstance>(QCoreApplication::applicationDirPath());
+    if (m_instancja->tryAcquire())
+        return false;
+    const QString plik = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    m_dialogi->PokazKomunikat(QStringLiteral("Program ") + plik + QStringLiteral(" jest już uruchomiony!"),
+                              Przyciski::Ok, Wlasciciel::Brak, kTekstZwykly);
+    return true;
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    return m_dialogi->PokazKomunikat(m_stan.teksty.WYJSCIE_Z_PROGRAMU, Przyciski::Pytanie, Wlasciciel::Biurko,
+                                     kTekstZwykly)
+           == OdpowiedzTak;
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent *event)
+{
+    // A borderless full-screen window needs a key to leave it by.
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}

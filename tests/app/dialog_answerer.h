@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Answers the program's dialogs that the code under test opens, the way a
+// user would: by clicking the button of the answer. Records each text shown.
+class DialogAnswerer
+{
+public:
+    explicit DialogAnswerer(QList<int> answers);
+    ~DialogAnswerer();
+
+    QStringList shownTexts() const { return m_texts; }
+
+private:
+    void poll();
+
+    QList<int> m_answers;
+    QStringList m_texts;
+    bool m_active = true;
+};

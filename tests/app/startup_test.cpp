@@ -1,0 +1,88 @@
+#include "dialog_answerer.h"
+#include "dialog_port.h"
+#include "main_window.h"
+#include "main_window_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// A small installation and an empty user data folder for one start.
+class Startup : public ::testing::Test
+{
+protected:
+    Startup()
+    {
+        installation = root.filePath(QStringLiteral("inst"));
+        dataHome = root.filePath(QStringLiteral("data"));
+        qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+        writeFile(installation + QStringLiteral("/LANG/pl/okrzyki.ini"), "[Wygrana]\nwin01=Brawo!\n");
+        writeFile(installation + QStringLiteral("/LANG/pl/panel.ini"),
+                  "[Rozne]\nAPLICATION_TITLE_0=Kordela - Miralo 2\n[Komunikaty]\nWYJSCIE_Z_PROGRAMU=Wyjść?\n");
+        writeFile(installation + QStringLiteral("/to.ini"), "[opcje]\nRODZAJ_TARGETU_UCZEN_SENIOR=rtusSenior\n");
+        writeFile(installation + QStringLiteral("/PROFILES/profiles.ini"), "[Profile]\n001=Ola\n");
+    }
+    ~Startup() override { qunsetenv("XDG_DATA_HOME"); }
+
+    QTemporaryDir root;
+    QString installation;
+    QString dataHome;
+};
+
+} // namespace
+
+TEST_F(Startup, SetsFoldersReadsTextsAndMovesOldProfiles)
+{
+    TfrmMain main({installation});
+    const StanAplikacji &stan = main.stan();
+    EXPECT_EQ(stan.folderProgramu, installation + u'/');
+    EXPECT_EQ(stan.folderProfili, dataHome + QStringLiteral("/Kordela 2/mi/PROFILES/"));
+    EXPECT_TRUE(QFile::exists(stan.folderProfili + QStringLiteral("profiles.ini")));
+    EXPECT_EQ(stan.wersjaProgramu, QStringLiteral(KORDELA_VERSION_TEXT));
+    EXPECT_EQ(stan.teksty.okrzykiWygrana.value(0), QStringLiteral("Brawo!"));
+    EXPECT_EQ(stan.kodyOdbiorcow.kodRtus(), QStringLiteral("rtusSenior"));
+}
+
+TEST_F(Startup, CaptionAndSecondInstanceFromTheSameFolder)
+{
+    TfrmMain first({installation});
+    first.show();
+    ASSERT_TRUE(first.PoUtworzeniu());
+    EXPECT_EQ(first.windowTitle(), QStringLiteral("Kordela - Miralo 2"));
+
+    TfrmMain second({installation});
+    DialogAnswerer user({OdpowiedzOk});
+    EXPECT_FALSE(second.PoUtworzeniu());
+    ASSERT_EQ(user.shownTexts().size(), 1);
+    EXPECT_TRUE(user.shownTexts().first().endsWith(QStringLiteral(" jest już uruchomiony!")));
+    EXPECT_TRUE(user.shownTexts().first().startsWith(QStringLiteral("Program app_tests")));
+}
+
+TEST_F(Startup, ClosingAsksAndOnlyYesCloses)
+{
+    TfrmMain main({installation});
+    main.show();
+    zarejestrujOknoGlowne(&main);
+    {
+        DialogAnswerer user({OdpowiedzNie});
+        EXPECT_FALSE(main.close());
+        EXPECT_EQ(user.shownTexts(), QStringList{QStringLiteral("Wyjść?")});
+    }
+    EXPECT_TRUE(main.isVisible());
+    DialogAnswerer user({OdpowiedzTak});
+    EXPECT_TRUE(main.close());
+    zarejestrujOknoGlowne(nullptr);
+}

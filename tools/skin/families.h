@@ -1,0 +1,30 @@
+#pragma once
+
+#include "paint_kit.h"
+#include "skin_names.h"
+
+#include <QImage>
+
+// One painter per family of skin pictures; each draws the picture of a table
+// entry at the entry's size.
+namespace skin {
+
+// The look asked for by a picture's state suffix.
+State stateOf(const SkinPicture &picture);
+
+QImage paintButton(const SkinPicture &picture);        // four-state and statistics buttons
+QImage paintPictureButton(const SkinPicture &picture); // illustrated desk buttons
+QImage paintDeskView(const SkinPicture &picture);      // the six desk views pTlo*
+QImage paintGauge(const SkinPicture &picture);         // cups, batteries, preset marks
+QImage paintClock(const SkinPicture &picture);         // clock panel and thermometer
+QImage paintCharacter(const SkinPicture &picture);     // assistants and pointers
+QImage paintExercise(const SkinPicture &picture);      // img01 … img19
+QImage paintMisc(const SkinPicture &picture);          // logo, dialog, panels, icons
+
+// The welcome picture of the edition (LANG/<language>/<edition>/start.jpg).
+QImage paintWelcomePicture();
+
+// Chooses the family of the entry.
+QImage paintSkinPicture(const SkinPicture &picture);
+
+} // namespace skin

@@ -1,0 +1,53 @@
+// Draws every skin picture of the program into an installation folder:
+// SKIN/ for the skin store, SKIN/<edition>/ for the edition store, and the
+// edition's welcome picture under LANG/.
+#include "families.h"
+#include "skin_names.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+const QString kEdition = QStringLiteral("mi");
+const QString kLanguage = QStringLiteral("pl");
+
+bool save(const QImage &image, const QString &path, const char *format)
+{
+    if (image.save(path, format))
+        return true;
+    QTextStream(stderr) << "skin_generator: cannot write " << path << '\n';
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: skin_generator <install-root>\n", stderr);
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QString skinFolder = root.filePath(QStringLiteral("SKIN"));
+    const QString editionFolder = skinFolder + u'/' + kEdition;
+    const QString welcomeFolder = root.filePath(QStringLiteral("LANG/") + kLanguage + u'/' + kEdition);
+    for (const QString &folder : {skinFolder, editionFolder, welcomeFolder}) {
+        if (!QDir().mkpath(folder)) {
+            QTextStream(stderr) << "skin_generator: cannot create " << folder << '\n';
+            return 1;
+        }
+    }
+
+    bool ok = true;
+    for (const SkinPicture &picture : skinPictures()) {
+        const QString folder = picture.store == SkinStore::Edition ? editionFolder : skinFolder;
+        ok = save(skin::paintSkinPicture(picture), folder + u'/' + picture.name + QStringLiteral(".png"), "PNG") && ok;
+    }
+    ok = save(skin::paintWelcomePicture(), welcomeFolder + QStringLiteral("/start.jpg"), "JPG") && ok;
+    return ok ? 0 : 1;
+}
