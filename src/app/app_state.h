@@ -1,10 +1,13 @@
 #pragma once
 
 #include "audience_codes.h"
+#include "exercise_record.h"
 #include "panel_texts.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // The application's data: what the main window owns for the whole run.
 // Plain data, so that logic and tests work on a state without any window.
@@ -34,7 +37,11 @@ struct StanAplikacji
     bool oknoModalneOtwarte() const { return otwarteOknaModalne > 0; }
 
     quint8 ekranBiurka = 0;
+
+    // The exercise catalogue: numbers "1".."19" and one record each.
     QStringList numeryCwiczen;
+    std::vector<TCwiczenie> cwiczenia;
+    int nrCwiczenia = 0;
 
     TTekstyPanelu teksty;
     KodyOdbiorcow kodyOdbiorcow;

@@ -79,3 +79,13 @@ QString UstawFolderProfili(const QString &folderBazy, const QString &kodEdycji)
     QDir().mkpath(folderBazy + kodEdycji);
     return nowyFolderProfili(folderBazy, kodEdycji) + u'/';
 }
+
+QString folderCwiczenEdycji(const StanAplikacji &stan)
+{
+    return stan.folderCwiczen + kodEdycji(stan.nrEdycji) + u'/';
+}
+
+QString folderJezykaEdycji(const StanAplikacji &stan)
+{
+    return stan.folderJezykow + kodJezyka(stan.nrJezyka) + u'/' + kodEdycji(stan.nrEdycji) + u'/';
+}

@@ -27,3 +27,7 @@ QString komunikatNieudanejKopii(const QString &folderProgramu, const QString &fo
 // The profile folder "<data>/<edition>/PROFILES/"; creates the data folder
 // and its edition folder (PROFILES itself comes with the first save).
 QString UstawFolderProfili(const QString &folderBazy, const QString &kodEdycji);
+
+// The edition's own folders: EXERCISES/<edition>/ and LANG/<language>/<edition>/.
+QString folderCwiczenEdycji(const StanAplikacji &stan);
+QString folderJezykaEdycji(const StanAplikacji &stan);

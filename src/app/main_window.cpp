@@ -1,6 +1,8 @@
 #include "main_window.h"
 
+#include "catalogue.h"
 #include "code_tables.h"
+#include "developer_panel.h"
 #include "dialogs.h"
 #include "file_version.h"
 #include "folders.h"
@@ -45,9 +47,11 @@ void TfrmMain::FormCreate(const QStringList &argumenty)
     m_obrazki = std::make_unique<TfrmPictures>(*m_obrazkiEdycji);
     m_dialogi = std::make_unique<OknaDialogowe>(*m_obrazki, m_stan);
     UstawFoldery(argumenty);
+    m_panelTesty = new PanelTesty(m_stan.folderCwiczen, this);
     PrzeniesDaneProfili();
     m_stan.wersjaProgramu = WersjaPliku(QString(), QStringLiteral("%d.%d.%d.%d"));
     m_stan.kodyOdbiorcow = WczytajKodyOdbiorcow(m_stan.folderProgramu);
+    UtworzKatalogCwiczen();
     WczytajTekstyPanelu(m_stan.folderJezykow, kodJezyka(m_stan.nrJezyka), m_stan.teksty);
 }
 
@@ -68,6 +72,14 @@ void TfrmMain::PrzeniesDaneProfili()
                                   Wlasciciel::Brak, kTekstDrobny);
     }
     m_stan.folderProfili = UstawFolderProfili(folderBazy, edycja);
+}
+
+void TfrmMain::UtworzKatalogCwiczen()
+{
+    m_stan.numeryCwiczen = UtworzNumeryCwiczen();
+    m_stan.cwiczenia = UtworzCwiczenia(m_stan.numeryCwiczen);
+    WczytajIdCwiczen(folderCwiczenEdycji(m_stan), m_stan.cwiczenia);
+    WczytajNazwyCwiczen(folderJezykaEdycji(m_stan), m_stan.nrEdycji, m_stan.cwiczenia);
 }
 
 void TfrmMain::showEvent(QShowEvent *event)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class OknaDialogowe;
+class PanelTesty;
 class SingleInstance;
 class TfrmPictures;
 class TfrmPicturesPA;
@@ -30,6 +31,7 @@ public:
     StanAplikacji &stan() { return m_stan; }
     const TfrmPictures &obrazki() const { return *m_obrazki; }
     OknaDialogowe &dialogi() { return *m_dialogi; }
+    PanelTesty *panelTesty() const { return m_panelTesty; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -44,6 +46,7 @@ private:
 
     void UstawFoldery(const QStringList &argumenty);
     void PrzeniesDaneProfili();
+    void UtworzKatalogCwiczen();
     bool CzyJuzUruchomiony();
 
     StanAplikacji m_stan;
@@ -51,5 +54,6 @@ private:
     std::unique_ptr<TfrmPictures> m_obrazki;
     std::unique_ptr<OknaDialogowe> m_dialogi;
     std::unique_ptr<SingleInstance> m_instancja;
+    PanelTesty *m_panelTesty = nullptr;
     bool m_pokazane = false;
 };

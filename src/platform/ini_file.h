@@ -67,6 +67,6 @@ private:
     QString m_path;
     // The lines before the first section header live in a nameless section
     // at index 0, so that they are written back where they were.
-    QList<Section> m_sections;
+    QList<Section> m_sections{Section{}};
     QHash<QString, qsizetype> m_firstSectionOfName; // folded name -> index
 };

@@ -47,6 +47,13 @@ TEST(IniFile, KeepsFileOrderAndAppendsNewKeysAtTheEndOfTheirSection)
     EXPECT_EQ(ini.toBytes(), QByteArray("; note\r\n[s]\r\nb=20\r\na=1\r\nc=3\r\n\r\n[t]\r\nz=9\r\n[u]\r\nk=v\r\n"));
 }
 
+TEST(IniFile, NewFileWritesItsFirstSectionHeader)
+{
+    IniFile ini;
+    ini.writeString(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_EQ(ini.toBytes(), QByteArray("[s]\r\nk=v\r\n"));
+}
+
 TEST(IniFile, DeletesKeys)
 {
     IniFile ini = fromText("[s]\nA=1\nb=2\n");

@@ -1,0 +1,131 @@
+#include "catalogue.h"
+#include "encrypted_ini.h"
+#include "fake_dialog_port.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// An installation folder with enciphered definitions and language files.
+class Catalogue : public ::testing::Test
+{
+protected:
+    QString edition() const { return dir.filePath(QStringLiteral("EXERCISES/mi/")); }
+    QString language() const { return dir.filePath(QStringLiteral("LANG/pl/mi/")); }
+
+    void writeDefinition(int number, bool simplified, const QByteArray &plain)
+    {
+        const QString source = dir.filePath(QStringLiteral("plain.ini"));
+        writeFile(source, plain);
+        TZaszyfrowaneIni ini(plikDefinicji(edition(), number, simplified));
+        ASSERT_TRUE(ini.ZaszyfrujZPliku(source)) << ini.OstatniBlad().toStdString();
+    }
+    void writeLanguage(int number, const QByteArray &text) { writeFile(plikJezykowy(language(), number), text); }
+
+    QTemporaryDir dir;
+    std::vector<TCwiczenie> exercises = UtworzCwiczenia(UtworzNumeryCwiczen());
+    FakeDialogPort dialogs;
+};
+
+const QByteArray kDefinition = "[Ogolne]\nid=cyfry\nileOpcji=2\npoziom_def=4\nTypSC=4\nprobyUpTN03=5\n"
+                               "[Opcja00]\nopcja00id=ile\nopcja00key=ileCyfr\nopcja00typ=13\nopcja00min=1\n"
+                               "opcja00max=100\nopcja00skok=9\nopcja00valuesTN00=0\nopcja00valuesTN09=50\n"
+                               "[Opcja01]\nopcja01key=czas\nopcja01typ=16\nopcja01min=1\nopcja01max=100\n"
+                               "opcja01skok=9\nopcja01valuesTN00=10|0\nopcja01valuesTN05=x|0\n";
+
+} // namespace
+
+TEST_F(Catalogue, DefinitionsFollowThePlayersMode)
+{
+    writeDefinition(1, false, "[Ogolne]\nid=standard\nileOpcji=0\n");
+    writeDefinition(1, true, "[Ogolne]\nid=uproszczone\nileOpcji=0\npoziomLatwy=2\n");
+    struct Case { const char *mode; int poziomLatwy; };
+    for (const Case c : {Case{"0", 0}, Case{"-1", 0}, Case{"1", 2}, Case{"0", 0}}) {
+        WczytajDefinicjeCwiczen(edition(), QString::fromLatin1(c.mode), exercises, dialogs, QStringLiteral("..."));
+        EXPECT_EQ(exercises[0].poziomLatwy, c.poziomLatwy) << c.mode;
+    }
+}
+
+TEST_F(Catalogue, ReadsOptionsWithScaledLearningValues)
+{
+    writeDefinition(1, false, kDefinition);
+    WczytajDefinicjeCwiczen(edition(), QStringLiteral("0"), exercises, dialogs, QStringLiteral("..."));
+    const TCwiczenie &cw = exercises[0];
+    EXPECT_EQ(cw.poziom_def, 4);
+    EXPECT_EQ(cw.TypSC, 4);
+    EXPECT_EQ(cw.poziomSredni, 3) << "default";
+    EXPECT_EQ(cw.probyUpTN[3], 5);
+    ASSERT_EQ(cw.opcje.size(), 2u);
+    EXPECT_EQ(cw.opcje[0].key, QStringLiteral("ileCyfr"));
+    EXPECT_EQ(cw.opcje[1].access, 1) << "default";
+    EXPECT_EQ(cw.opcje[1].xpos, 10) << "default";
+    EXPECT_EQ(cw.valuesTN[0], (QStringList{QStringLiteral("4"), QStringLiteral("16|0")}));
+    EXPECT_EQ(cw.valuesTN[9][0], QStringLiteral("64"));
+    EXPECT_EQ(cw.valuesTN[5][1], QStringLiteral("x|0")) << "a broken value is kept as written";
+    EXPECT_EQ(cw.wartosciGracza.size(), 2);
+    EXPECT_EQ(exercises[1].opcje.size(), 0u) << "no file: nothing loaded";
+}
+
+TEST_F(Catalogue, ProgressMovesInNineteenStepsAndCloses)
+{
+    WczytajDefinicjeCwiczen(edition(), QStringLiteral("0"), exercises, dialogs, QStringLiteral("Wczytuję..."));
+    EXPECT_EQ(dialogs.progressText, QStringLiteral("Wczytuję..."));
+    EXPECT_FALSE(dialogs.progressOpen);
+    const QList<int> expected = {0, 0, 5, 10, 15, 21, 26, 31, 36, 42, 47, 52, 57, 63, 68, 73, 78, 84, 89, 94};
+    EXPECT_EQ(dialogs.progress, expected);
+}
+
+TEST_F(Catalogue, NamesTextsAndTheDeskList)
+{
+    for (int number = 1; number <= kLiczbaCwiczen; ++number) {
+        if (number != 7)
+            writeLanguage(number, "[Nazwy]\nnazwa00=Cw" + QByteArray::number(number) + "\n");
+    }
+    writeLanguage(3, "[Nazwy]\nnazwa00=Cyfry\nnazwa01=Ile cyfr\n[Opisy]\nopis00=Opis\n[Teksty]\na=x\nb=y=z\n");
+    writeDefinition(3, false, kDefinition);
+    WczytajIdCwiczen(edition(), exercises);
+    EXPECT_FALSE(WczytajNazwyCwiczen(language(), 0, exercises));
+
+    EXPECT_EQ(exercises[2].id, QStringLiteral("cyfry"));
+    EXPECT_EQ(exercises[2].teksty, QStringLiteral("x#y=z#"));
+    EXPECT_EQ(exercises[0].teksty, QString()) << "no texts, nothing to send";
+    EXPECT_EQ(exercises[6].numer, 0);
+    EXPECT_EQ(exercises[6].wydanie, -1);
+    EXPECT_EQ(exercises[7].numer, 8);
+    const QStringList items = PozycjeListyCwiczen(exercises);
+    ASSERT_EQ(items.size(), 18);
+    EXPECT_EQ(items[2], QStringLiteral(" 3. Cyfry"));
+    EXPECT_EQ(items[5], QStringLiteral(" 6. Cw6"));
+    EXPECT_EQ(items[6], QStringLiteral(" 8. Cw8"));
+    EXPECT_EQ(items[10], QStringLiteral("12. Cw12"));
+
+    // Option 0 is the section Opcja00 in the definition, nazwa01 in the language file.
+    WczytajDefinicjeCwiczen(edition(), QStringLiteral("0"), exercises, dialogs, QString());
+    WczytajNazwyOpcji(language(), exercises);
+    EXPECT_EQ(exercises[2].opcje[0].nazwa, QStringLiteral("Ile cyfr"));
+    EXPECT_EQ(ZnajdzCwiczenie(exercises, QStringLiteral("cyfry")), 2);
+    EXPECT_EQ(ZnajdzCwiczenie(exercises, QStringLiteral("CYFRY")), -1);
+}
+
+TEST_F(Catalogue, MissingDefinitionAtLogInClearsNameAndDescription)
+{
+    writeLanguage(1, "[Nazwy]\nnazwa00=Cyfry\n[Opisy]\nopis00=Opis\n");
+    WczytajNazwyCwiczen(language(), 0, exercises);
+    exercises[0].poziomTrudny = 9;
+    WczytajDefinicjeCwiczen(edition(), QStringLiteral("0"), exercises, dialogs, QString());
+    EXPECT_TRUE(exercises[0].nazwa.isEmpty());
+    EXPECT_TRUE(exercises[0].opis.isEmpty());
+    EXPECT_EQ(exercises[0].poziomTrudny, 9) << "other fields keep their values";
+}
