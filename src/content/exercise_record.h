@@ -9,6 +9,11 @@
 // Number of sub-levels of the learning level.
 inline constexpr int kPodpoziomyNauki = 10;
 
+// Levels: 0 easy, 1 medium, 2 hard, 3 the player's own settings, 4 learning.
+inline constexpr int kLiczbaPoziomow = 5;
+inline constexpr int kPoziomUzytkownika = 3;
+inline constexpr int kPoziomNauki = 4;
+
 // One option of an exercise: a setting the exercise movie receives.
 struct TOpcja
 {
@@ -25,6 +30,7 @@ struct TOpcja
     int xpos = 0;
     int ypos = 0;
     QString kontrola;
+    QString wartosc; // the value in force for the current player and level
 };
 
 // One exercise of the catalogue: its definition (from the definition and
@@ -46,6 +52,13 @@ struct TCwiczenie
     QString opis;
     QString teksty; // the language file's texts for the movie, each followed by "#"
     QStringList wartosciGracza; // the player's own value of each option
+    // The current player's progress.
+    int poziom = 0;   // 0..4
+    int postepTN = 0; // learning sub-level 0..9
+    std::array<int, kLiczbaPoziomow> postepProby{};
+    std::array<int, kLiczbaPoziomow> postepWygrane{};
+    int liczbaWinTN = 0;
+    int liczbaLostTN = 0;
     int poziomLatwy = 0;
     int poziomSredni = 0;
     int poziomTrudny = 0;

@@ -56,6 +56,19 @@ TEST_F(Startup, SetsFoldersReadsTextsAndMovesOldProfiles)
     EXPECT_EQ(stan.kodyOdbiorcow.kodRtus(), QStringLiteral("rtusSenior"));
 }
 
+TEST_F(Startup, EmptyInstallationAndUnusableDataFolderStartSilently)
+{
+    QTemporaryDir empty;
+    writeFile(root.filePath(QStringLiteral("blocker")), "a file where the data folder should be");
+    qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("blocker")).toUtf8());
+    DialogAnswerer user({});
+    TfrmMain main({empty.path()});
+    EXPECT_TRUE(user.shownTexts().isEmpty());
+    EXPECT_TRUE(main.stan().teksty.WYJSCIE_Z_PROGRAMU.isEmpty());
+    EXPECT_TRUE(main.stan().teksty.APLICATION_TITLE_.value(0).isEmpty());
+    EXPECT_EQ(main.stan().kodyOdbiorcow.rtus, 0);
+}
+
 TEST_F(Startup, CaptionAndSecondInstanceFromTheSameFolder)
 {
     TfrmMain first({installation});

@@ -129,3 +129,32 @@ TEST_F(Catalogue, MissingDefinitionAtLogInClearsNameAndDescription)
     EXPECT_TRUE(exercises[0].opis.isEmpty());
     EXPECT_EQ(exercises[0].poziomTrudny, 9) << "other fields keep their values";
 }
+
+TEST(SampleCatalogue, AllNineteenExercisesAreOfferedWithSaneOptions)
+{
+    const QString edition = QStringLiteral(KORDELA_INSTALL_ROOT "/EXERCISES/mi/");
+    const QString language = QStringLiteral(KORDELA_INSTALL_ROOT "/LANG/pl/mi/");
+    for (const char *mode : {"0", "1"}) {
+        std::vector<TCwiczenie> exercises = UtworzCwiczenia(UtworzNumeryCwiczen());
+        FakeDialogPort dialogs;
+        WczytajIdCwiczen(edition, exercises);
+        ASSERT_TRUE(WczytajNazwyCwiczen(language, 0, exercises));
+        WczytajDefinicjeCwiczen(edition, QString::fromLatin1(mode), exercises, dialogs, QString());
+        WczytajNazwyOpcji(language, exercises);
+        EXPECT_EQ(PozycjeListyCwiczen(exercises).size(), kLiczbaCwiczen);
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            const TCwiczenie &cw = exercises[i];
+            const QString where = QStringLiteral("mode %1, exercise %2").arg(QString::fromLatin1(mode)).arg(i + 1);
+            EXPECT_EQ(cw.id, QString::number(i + 1).rightJustified(2, u'0')) << where.toStdString();
+            EXPECT_FALSE(cw.nazwa.isEmpty() || cw.opis.isEmpty()) << where.toStdString();
+            EXPECT_FALSE(cw.opcje.empty()) << where.toStdString();
+            EXPECT_TRUE(cw.poziomLatwy <= cw.poziomSredni && cw.poziomSredni <= cw.poziomTrudny)
+                << where.toStdString();
+            for (std::size_t k = 0; k < cw.opcje.size(); ++k) {
+                EXPECT_FALSE(cw.opcje[k].key.isEmpty()) << where.toStdString() << " option " << k;
+                for (const QStringList &column : cw.valuesTN)
+                    EXPECT_FALSE(column[int(k)].isEmpty()) << where.toStdString() << " option " << k;
+            }
+        }
+    }
+}

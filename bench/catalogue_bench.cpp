@@ -1,0 +1,45 @@
+// Loading the nineteen sample definitions at log-in (stages 2 and 3), and the
+// start-up stage (ids and names).
+#include "catalogue.h"
+#include "dialog_port.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentDialogs : public DialogPort
+{
+public:
+    int PokazKomunikat(const QString &, quint16, Wlasciciel, int) override { return OdpowiedzTak; }
+    void pokazPostep(bool, const QString &, bool) override {}
+    void ustawPostep(int) override {}
+    void zamknijPostep() override {}
+};
+
+const QString kEdition = QStringLiteral(KORDELA_INSTALL_ROOT "/EXERCISES/mi/");
+const QString kLanguage = QStringLiteral(KORDELA_INSTALL_ROOT "/LANG/pl/mi/");
+
+void BM_CatalogueStartup(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::vector<TCwiczenie> exercises = UtworzCwiczenia(UtworzNumeryCwiczen());
+        WczytajIdCwiczen(kEdition, exercises);
+        WczytajNazwyCwiczen(kLanguage, 0, exercises);
+        benchmark::DoNotOptimize(exercises);
+    }
+}
+BENCHMARK(BM_CatalogueStartup)->Unit(benchmark::kMillisecond);
+
+void BM_CatalogueLogIn(benchmark::State &state)
+{
+    std::vector<TCwiczenie> exercises = UtworzCwiczenia(UtworzNumeryCwiczen());
+    SilentDialogs dialogs;
+    for (auto _ : state) {
+        WczytajDefinicjeCwiczen(kEdition, QStringLiteral("0"), exercises, dialogs, QString());
+        WczytajNazwyOpcji(kLanguage, exercises);
+        benchmark::DoNotOptimize(exercises);
+    }
+}
+BENCHMARK(BM_CatalogueLogIn)->Unit(benchmark::kMillisecond);
+
+} // namespace
