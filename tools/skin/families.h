@@ -4,6 +4,8 @@
 #include "skin_names.h"
 
 #include <QImage>
+#include <QList>
+#include <QString>
 
 // One painter per family of skin pictures; each draws the picture of a table
 // entry at the entry's size.
@@ -23,6 +25,15 @@ QImage paintMisc(const SkinPicture &picture);          // logo, dialog, panels, 
 
 // The welcome picture of the edition (LANG/<language>/<edition>/start.jpg).
 QImage paintWelcomePicture();
+
+// The backdrop pictures of DRAPERIE/, by file name: "default.bmp" and the
+// others the user may choose; each is a seamless tile.
+struct Backdrop
+{
+    QString fileName;
+    QImage image;
+};
+QList<Backdrop> paintBackdrops();
 
 // Chooses the family of the entry.
 QImage paintSkinPicture(const SkinPicture &picture);

@@ -1,6 +1,6 @@
 // Draws every skin picture of the program into an installation folder:
-// SKIN/ for the skin store, SKIN/<edition>/ for the edition store, and the
-// edition's welcome picture under LANG/.
+// SKIN/ for the skin store, SKIN/<edition>/ for the edition store, the
+// edition's welcome picture under LANG/ and the backdrops in DRAPERIE/.
 #include "families.h"
 #include "skin_names.h"
 
@@ -36,7 +36,8 @@ int main(int argc, char **argv)
     const QString skinFolder = root.filePath(QStringLiteral("SKIN"));
     const QString editionFolder = skinFolder + u'/' + kEdition;
     const QString welcomeFolder = root.filePath(QStringLiteral("LANG/") + kLanguage + u'/' + kEdition);
-    for (const QString &folder : {skinFolder, editionFolder, welcomeFolder}) {
+    const QString backdropFolder = root.filePath(QStringLiteral("DRAPERIE"));
+    for (const QString &folder : {skinFolder, editionFolder, welcomeFolder, backdropFolder}) {
         if (!QDir().mkpath(folder)) {
             QTextStream(stderr) << "skin_generator: cannot create " << folder << '\n';
             return 1;
@@ -49,5 +50,7 @@ int main(int argc, char **argv)
         ok = save(skin::paintSkinPicture(picture), folder + u'/' + picture.name + QStringLiteral(".png"), "PNG") && ok;
     }
     ok = save(skin::paintWelcomePicture(), welcomeFolder + QStringLiteral("/start.jpg"), "JPG") && ok;
+    for (const skin::Backdrop &backdrop : skin::paintBackdrops())
+        ok = save(backdrop.image, backdropFolder + u'/' + backdrop.fileName, "BMP") && ok;
     return ok ? 0 : 1;
 }

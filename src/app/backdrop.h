@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// What the main window shows behind the desk, worked out apart from the
+// window so that it runs and is tested without one.
+
+// Backdrop kinds, the values of the option typdrap.
+inline constexpr int kDraperiaBrak = 0;
+inline constexpr int kDraperiaKolor = 1;
+inline constexpr int kDraperiaWzor = 2;
+inline constexpr int kDraperiaDomyslna = 3;
+inline constexpr int kDraperiaWybrana = 4;
+
+// The main window's client rectangle each time it becomes active: with a
+// backdrop it covers the screen, but on screens taller than the 768-pixel
+// desk it takes only the work area's height, leaving the panels free.
+// Without a backdrop (kind 0), or while the client area is empty, the size
+// stays as it is; the window always moves to the top-left corner.
+QRect GeometriaOknaGlownego(QSize ekran, QRect obszarRoboczy, int typdrap, QSize obecnyRozmiar);
+
+// What to show for a backdrop.
+struct Draperia
+{
+    bool pokazObraz = false;     // show `obraz`, stretched over the client area
+    QImage obraz;
+    QColor tlo;                  // the window's new background colour; invalid: keep it
+    bool zmniejszDo1x1 = false;  // shrink the window's client area to 1 × 1 pixel
+};
+
+// The backdrop of a kind: 0 none (the window shrinks), 1 the colour koldrap,
+// 2 the built-in pattern (empty, so white) run strozm times through the
+// pattern filter, 3 "default.bmp" and 4 the picture `plik` of folderDraperii
+// tiled over the screen on black. A picture that cannot be loaded, and a
+// `plik` that would reach outside folderDraperii (a path separator or
+// ".."), give a 10 × 10 black tile. Any other kind shows nothing.
+Draperia RysujDraperie(int typdrap, int strozm, const QString &plik, int koldrap, QSize ekran,
+                       const QString &folderDraperii);
+
+// The colour of a 0x00BBGGRR value.
+QColor KolorDraperii(int koldrap);
+
+// The tile copied over a new picture of the screen's size, cell by cell
+// from the top-left corner, with a spare column and row beyond the screen.
+QImage Wykafelkuj(const QImage &kafel, QSize ekran);
+
+// The pattern filter, in place on the rectangle of `obraz`: a 24-bit copy
+// of the rectangle is swept row by row from the top, each row left to right,
+// each channel by itself, giving every inner pixel
+//   (A(x−1,y−1) + A(x,y−1) + A(x+1,y−1) + 2·A(x−1,y) + A(x+1,y)
+//    + 2·A(x,y+1) + A(x+1,y+1)) div 9,
+// where the row above and the pixel to the left already hold their new
+// values; the outermost rows and columns keep theirs. The copy is then
+// drawn back. Parts of the rectangle outside the picture read as black.
+void WygladzObraz(QImage &obraz, int left, int top, int height, int width);

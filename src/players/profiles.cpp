@@ -1,0 +1,192 @@
+#include "profiles.h"
+
+#include "encrypted_ini.h"
+#include "text_helpers.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const QString kSekcjaProfili = QStringLiteral("Profiles");
+const QString kSekcjaOpcji = QStringLiteral("Opcje");
+const QString kKluczAktywny = QStringLiteral("aktywny");
+
+QString kluczTrybu(const QString &id)
+{
+    return id + QStringLiteral("Tryb");
+}
+
+QString kluczStatyPoziom(const QString &id)
+{
+    return id + QStringLiteral("StatyPoziom");
+}
+
+// The name is the value after the first "=": for a three-digit id that is the
+// line from its fifth character, and a longer or shorter id cannot shift it.
+QString nazwaZWiersza(const QString &wiersz)
+{
+    const qsizetype rownaSie = wiersz.indexOf(u'=');
+    return rownaSie < 0 ? QString() : wiersz.mid(rownaSie + 1);
+}
+
+bool znakNazwy(QChar znak)
+{
+    const char16_t c = znak.unicode();
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'
+           || c == u'_';
+}
+
+QString wolneId(const QStringList &zajete)
+{
+    for (int i = 0; i < kLiczbaIdGraczy; ++i) {
+        const QString id = DopelnijZLewej(QString::number(i), u'0', 3);
+        if (!zajete.contains(id))
+            return id;
+    }
+    return {};
+}
+
+} // namespace
+
+QString plikProfili(const QString &folderProfili)
+{
+    return folderProfili + QStringLiteral("profiles.ini");
+}
+
+QString plikPostepu(const QString &folderProfili, const QString &idGracza)
+{
+    if (idGracza.isEmpty() || idGracza.contains(u'/') || idGracza.contains(u'\\'))
+        return {};
+    return folderProfili + idGracza + QStringLiteral(".ini");
+}
+
+void WczytajProfile(const QString &folderProfili, TGracze &gracze)
+{
+    TZaszyfrowaneIni ini(plikProfili(folderProfili));
+    ini.Odszyfruj(); // an unreadable file is an empty store
+    gracze.listaProfili = ini.ReadSectionValues(kSekcjaProfili);
+    gracze.idGraczy = ini.ReadSection(kSekcjaProfili);
+    gracze.nazwyGraczy.clear();
+    for (const QString &wiersz : std::as_const(gracze.listaProfili))
+        gracze.nazwyGraczy.append(nazwaZWiersza(wiersz));
+    gracze.trybyGraczy.clear();
+    gracze.statyPoziomyGraczy.clear();
+    for (const QString &id : std::as_const(gracze.idGraczy)) {
+        gracze.trybyGraczy.append(QString::number(ini.ReadInteger(kSekcjaOpcji, kluczTrybu(id), 0)));
+        gracze.statyPoziomyGraczy.append(ini.ReadString(kSekcjaOpcji, kluczStatyPoziom(id), QStringLiteral("0")));
+    }
+    if (!gracze.aktywnyGracz.isEmpty())
+        return;
+    // A stored id whose profile is gone would leave a player without a name.
+    const QString zapisany = ini.ReadString(kSekcjaOpcji, kKluczAktywny, QString());
+    const qsizetype indeks = gracze.idGraczy.indexOf(zapisany);
+    if (zapisany.isEmpty() || indeks < 0)
+        return;
+    gracze.aktywnyGracz = zapisany;
+    gracze.nazwaGracza = gracze.nazwyGraczy[indeks];
+}
+
+bool NazwaIstnieje(const TGracze &gracze, const QString &nazwa)
+{
+    for (const QString &wiersz : gracze.listaProfili) {
+        if (nazwaZWiersza(wiersz) == nazwa)
+            return true;
+    }
+    return false;
+}
+
+bool poprawnaNazwaGracza(const QString &nazwa)
+{
+    return !nazwa.isEmpty() && nazwa.size() <= kNajdluzszaNazwaGracza
+           && std::all_of(nazwa.begin(), nazwa.end(), znakNazwy);
+}
+
+TNowyProfil DodajProfil(const QString &folderProfili, const TGracze &gracze, const QString &nazwa, int tryb)
+{
+    if (!poprawnaNazwaGracza(nazwa))
+        return {{}, TOdmowaProfilu::NiepoprawnaNazwa, {}};
+    if (NazwaIstnieje(gracze, nazwa))
+        return {{}, TOdmowaProfilu::NazwaIstnieje, {}};
+
+    TZaszyfrowaneIni ini(plikProfili(folderProfili));
+    if (!ini.Odszyfruj()) {
+        const QString blad = QStringLiteral("Nie można odczytać pliku %1.").arg(ini.plikSzyfrowany());
+        return {{}, TOdmowaProfilu::BladZapisu, blad};
+    }
+    // The lists may be older than the file; a profile added since must be
+    // neither duplicated nor overwritten.
+    const QStringList wierszePliku = ini.ReadSectionValues(kSekcjaProfili);
+    if (std::any_of(wierszePliku.begin(), wierszePliku.end(),
+                    [&](const QString &wiersz) { return nazwaZWiersza(wiersz) == nazwa; }))
+        return {{}, TOdmowaProfilu::NazwaIstnieje, {}};
+    const QString id = wolneId(gracze.idGraczy + ini.ReadSection(kSekcjaProfili));
+    if (id.isEmpty())
+        return {{}, TOdmowaProfilu::BrakWolnegoId, {}};
+
+    ini.WriteString(kSekcjaProfili, id, nazwa);
+    ini.WriteInteger(kSekcjaOpcji, kluczTrybu(id), tryb);
+    ini.WriteString(kSekcjaOpcji, kluczStatyPoziom(id), QStringLiteral("0"));
+    if (!ini.Zaszyfruj())
+        return {{}, TOdmowaProfilu::BladZapisu, ini.OstatniBlad()};
+    return {id, TOdmowaProfilu::Brak, {}};
+}
+
+bool UsunProfil(const QString &folderProfili, const QString &id)
+{
+    TZaszyfrowaneIni ini(plikProfili(folderProfili));
+    if (!ini.Odszyfruj())
+        return false;
+    ini.WriteString(kSekcjaOpcji, kKluczAktywny, QString());
+    ini.DeleteKey(kSekcjaProfili, id);
+    ini.DeleteKey(kSekcjaOpcji, kluczTrybu(id));
+    ini.DeleteKey(kSekcjaOpcji, kluczStatyPoziom(id));
+    if (!ini.Zaszyfruj())
+        return false;
+    const QString postep = plikPostepu(folderProfili, id);
+    if (!postep.isEmpty())
+        QFile::remove(postep);
+    return true;
+}
+
+int WybierzGracza(TGracze &gracze, const QString &nazwa)
+{
+    const qsizetype indeks = gracze.nazwyGraczy.indexOf(nazwa);
+    if (indeks < 0 || indeks >= gracze.idGraczy.size())
+        return -1;
+    gracze.aktywnyGracz = gracze.idGraczy[indeks];
+    gracze.nazwaGracza = gracze.nazwyGraczy[indeks];
+    return int(indeks);
+}
+
+bool ZapiszAktywnego(const QString &folderProfili, const TGracze &gracze)
+{
+    TZaszyfrowaneIni ini(plikProfili(folderProfili));
+    if (!ini.Odszyfruj())
+        return false;
+    ini.WriteString(kSekcjaOpcji, kKluczAktywny, gracze.aktywnyGracz);
+    return ini.Zaszyfruj();
+}
+
+bool ZapiszStatyPoziom(const QString &folderProfili, const TGracze &gracze)
+{
+    // Without a current player the key would be a bare "StatyPoziom".
+    if (gracze.aktywnyGracz.isEmpty())
+        return true;
+    TZaszyfrowaneIni ini(plikProfili(folderProfili));
+    if (!ini.Odszyfruj())
+        return false;
+    const qsizetype indeks = gracze.idGraczy.indexOf(gracze.aktywnyGracz);
+    ini.WriteString(kSekcjaOpcji, kluczStatyPoziom(gracze.aktywnyGracz),
+                    gracze.statyPoziomyGraczy.value(indeks, QStringLiteral("0")));
+    return ini.Zaszyfruj();
+}
+
+QString tekstPowitaniaNowego(const QString &szablon, const QString &kodJezyka, const QString &kodEdycji,
+                             const QString &nazwa)
+{
+    const QString obrazek = QStringLiteral("./LANG/") + kodJezyka + u'/' + kodEdycji + QStringLiteral("/start.jpg");
+    return ZamienWszystko(ZamienWszystko(szablon, QStringLiteral("@@@"), obrazek), QStringLiteral("###"), nazwa);
+}

@@ -1,0 +1,208 @@
+#include "ini_file.h"
+#include "system_options.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kUstaw = QStringLiteral("USTAW");
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+class SystemOptions : public ::testing::Test
+{
+protected:
+    QString path(const QString &name = QStringLiteral("fla.set")) const { return dir.filePath(name); }
+    TOpcjeSystemowe readFrom(const QByteArray &content)
+    {
+        writeFile(path(), content);
+        return WczytajOpcjeSystemowe(path());
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SystemOptions, MissingEmptyOrGarbledFileGivesTheDefaults)
+{
+    writeFile(path(QStringLiteral("empty.set")), QByteArray());
+    writeFile(path(QStringLiteral("garbled.set")), QByteArray("\x00\xff\xfe[USTAW\nnrKursora\n=7\n", 24));
+    for (const QString &name : {QStringLiteral("missing.set"), QStringLiteral("empty.set"), QStringLiteral("garbled.set")}) {
+        SCOPED_TRACE(name.toStdString());
+        const TOpcjeSystemowe o = WczytajOpcjeSystemowe(path(name));
+        EXPECT_TRUE(o.czyAktu);
+        EXPECT_FALSE(o.czyZmienicOpcje);
+        EXPECT_EQ(o.opcjaDoZmiany, 0);
+        EXPECT_EQ(o.nrProfesora, 4);
+        EXPECT_EQ(o.nrKursora, 1);
+        EXPECT_FALSE(o.czyNieskonczonosc);
+        EXPECT_EQ(o.typdrap, 3);
+        EXPECT_EQ(o.strozm, 4);
+        EXPECT_EQ(o.koldrap, 8421504);
+        EXPECT_EQ(o.plik, QString());
+        EXPECT_TRUE(o.ZawszePowitanie);
+        EXPECT_EQ(o.Kursor, 0);
+        EXPECT_EQ(o.Zegar, 1);
+        EXPECT_TRUE(o.KomunikatPelnyUproszczony);
+        EXPECT_TRUE(o.KomunikatCzytaj);
+        EXPECT_EQ(o.Muzyka1, QStringLiteral("111111"));
+        EXPECT_TRUE(o.Muzyka2);
+        EXPECT_EQ(o.MuzykaGlosnosc, 20);
+        EXPECT_EQ(o.EfektyGlosnosc, 30);
+    }
+}
+
+TEST_F(SystemOptions, PartialFileKeepsTheDefaultsOfMissingAndUnreadableKeys)
+{
+    const TOpcjeSystemowe o = readFrom("[Inne]\nnrProfesora=1\n"
+                                       "[ustaw]\r\nNRPROFESORA=2\r\ntypdrap=4\r\nplik=Las.bmp\r\n"
+                                       "Muzyka2=0\r\nczyAktu=5\r\nZegar=abc\r\nMuzyka1=010011\r\n");
+    TOpcjeSystemowe expected;
+    expected.nrProfesora = 2;
+    expected.typdrap = 4;
+    expected.plik = QStringLiteral("Las.bmp");
+    expected.Muzyka2 = false;
+    expected.Muzyka1 = QStringLiteral("010011");
+    EXPECT_EQ(o, expected);
+}
+
+TEST_F(SystemOptions, WriteStoresAllNineteenKeysAndReadsBackTheSame)
+{
+    TOpcjeSystemowe o;
+    o.czyAktu = false;
+    o.czyZmienicOpcje = true;
+    o.opcjaDoZmiany = 4;
+    o.nrProfesora = 5;
+    o.nrKursora = 3;
+    o.czyNieskonczonosc = true;
+    o.typdrap = 1;
+    o.strozm = 9;
+    o.koldrap = 0x123456;
+    o.plik = QStringLiteral("Gwiazdy.bmp");
+    o.ZawszePowitanie = false;
+    o.Kursor = 77;
+    o.Zegar = 2;
+    o.KomunikatPelnyUproszczony = false;
+    o.KomunikatCzytaj = false;
+    o.Muzyka1 = QStringLiteral("000000");
+    o.Muzyka2 = false;
+    o.MuzykaGlosnosc = 100;
+    o.EfektyGlosnosc = 0;
+
+    // The folder does not exist yet, and an existing file keeps its other lines.
+    const QString file = dir.filePath(QStringLiteral("mi/PROFILES/fla.set"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    writeFile(file, "[Inne]\nklucz=tak\n[USTAW]\nczyAktu=1\n");
+    ASSERT_TRUE(ZapiszOpcjeSystemowe(file, o));
+    EXPECT_EQ(WczytajOpcjeSystemowe(file), o);
+
+    const IniFile ini(file);
+    const QStringList keys = ini.sectionKeys(kUstaw);
+    const QSet<QString> expectedKeys{
+        u"czyAktu"_s, u"czyZmienicOpcje"_s, u"opcjaDoZmiany"_s, u"nrProfesora"_s, u"nrKursora"_s,
+        u"czyNieskonczonosc"_s, u"typdrap"_s, u"strozm"_s, u"koldrap"_s, u"plik"_s,
+        u"ZawszePowitanie"_s, u"Kursor"_s, u"Zegar"_s, u"KomunikatPelnyUproszczony"_s,
+        u"KomunikatCzytaj"_s, u"Muzyka1"_s, u"Muzyka2"_s, u"MuzykaGlosnosc"_s, u"EfektyGlosnosc"_s};
+    EXPECT_EQ(keys.size(), 19);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()), expectedKeys);
+    EXPECT_EQ(ini.readString(kUstaw, u"czyAktu"_s, QString()), u"0"_s);
+    EXPECT_EQ(ini.readString(kUstaw, u"czyZmienicOpcje"_s, QString()), u"1"_s);
+    EXPECT_EQ(ini.readString(kUstaw, u"koldrap"_s, QString()), u"1193046"_s);
+    EXPECT_EQ(ini.readString(u"Inne"_s, u"klucz"_s, QString()), u"tak"_s);
+
+    // Defaults written to a new file are written whole too.
+    const QString fresh = dir.filePath(QStringLiteral("new/fla.set"));
+    ASSERT_TRUE(ZapiszOpcjeSystemowe(fresh, TOpcjeSystemowe{}));
+    EXPECT_EQ(IniFile(fresh).sectionKeys(kUstaw).size(), 19);
+    EXPECT_EQ(IniFile(fresh).readString(kUstaw, u"Muzyka2"_s, QString()), u"1"_s);
+}
+
+// Damaged values are mended as they are read; everything else keeps its default.
+TEST_F(SystemOptions, OutOfRangeValuesAreBroughtIntoRange)
+{
+    struct Case
+    {
+        const char *line;
+        void (*expect)(TOpcjeSystemowe &);
+    };
+    const Case cases[] = {
+        {"nrProfesora=9", [](TOpcjeSystemowe &) {}},
+        {"nrProfesora=-1", [](TOpcjeSystemowe &) {}},
+        {"nrProfesora=0", [](TOpcjeSystemowe &o) { o.nrProfesora = 0; }},
+        {"nrKursora=4", [](TOpcjeSystemowe &) {}},
+        {"nrKursora=0", [](TOpcjeSystemowe &o) { o.nrKursora = 0; }},
+        {"typdrap=7", [](TOpcjeSystemowe &) {}},
+        {"typdrap=4", [](TOpcjeSystemowe &o) { o.typdrap = 4; }},
+        {"Zegar=3", [](TOpcjeSystemowe &) {}},
+        {"opcjaDoZmiany=5", [](TOpcjeSystemowe &) {}},
+        {"opcjaDoZmiany=4", [](TOpcjeSystemowe &o) { o.opcjaDoZmiany = 4; }},
+        {"MuzykaGlosnosc=250", [](TOpcjeSystemowe &o) { o.MuzykaGlosnosc = 100; }},
+        {"EfektyGlosnosc=-5", [](TOpcjeSystemowe &o) { o.EfektyGlosnosc = 0; }},
+        {"strozm=100000", [](TOpcjeSystemowe &o) { o.strozm = 10; }},
+        {"strozm=-3", [](TOpcjeSystemowe &o) { o.strozm = 0; }},
+        {"Muzyka1=11", [](TOpcjeSystemowe &) {}},
+        {"Muzyka1=0101010101", [](TOpcjeSystemowe &o) { o.Muzyka1 = u"010101"_s; }},
+        {"Muzyka1=0x0", [](TOpcjeSystemowe &o) { o.Muzyka1 = u"010111"_s; }},
+        {"Muzyka1=", [](TOpcjeSystemowe &) {}},
+        {"koldrap=2131899478", [](TOpcjeSystemowe &o) { o.koldrap = 0x123456; }},
+        {"koldrap=-1", [](TOpcjeSystemowe &o) { o.koldrap = 0xFFFFFF; }},
+        {"Kursor=12345", [](TOpcjeSystemowe &o) { o.Kursor = 12345; }},
+        {"Kursor=-7", [](TOpcjeSystemowe &o) { o.Kursor = -7; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        TOpcjeSystemowe expected;
+        c.expect(expected);
+        EXPECT_EQ(readFrom(QByteArray("[USTAW]\n") + c.line + '\n'), expected);
+    }
+}
+
+TEST(CommonLevel, AppliesOnExerciseScreensAndStaysPendingElsewhere)
+{
+    for (int screen = 0; screen <= 5; ++screen) {
+        SCOPED_TRACE(screen);
+        TOpcjeSystemowe o;
+        o.czyZmienicOpcje = true;
+        o.opcjaDoZmiany = 2;
+        std::vector<TCwiczenie> cwiczenia(3);
+        cwiczenia[0].poziom = 0;
+        cwiczenia[1].poziom = 4;
+        cwiczenia[2].poziom = 3;
+
+        const bool applies = screen >= 2;
+        EXPECT_EQ(ZastosujWspolnyPoziom(o, screen, cwiczenia), applies);
+        EXPECT_EQ(o.czyZmienicOpcje, !applies);
+        if (applies) {
+            for (const TCwiczenie &c : cwiczenia)
+                EXPECT_EQ(c.poziom, 2);
+        } else {
+            EXPECT_EQ(cwiczenia[0].poziom, 0);
+            EXPECT_EQ(cwiczenia[1].poziom, 4);
+            EXPECT_EQ(cwiczenia[2].poziom, 3);
+        }
+    }
+}
+
+TEST(CommonLevel, NoRequestChangesNothing)
+{
+    TOpcjeSystemowe o;
+    o.opcjaDoZmiany = 1;
+    std::vector<TCwiczenie> cwiczenia(2);
+    cwiczenia[1].poziom = 4;
+    EXPECT_FALSE(ZastosujWspolnyPoziom(o, 2, cwiczenia));
+    EXPECT_EQ(cwiczenia[0].poziom, 0);
+    EXPECT_EQ(cwiczenia[1].poziom, 4);
+}
