@@ -3,6 +3,8 @@
 #include "audience_codes.h"
 #include "exercise_record.h"
 #include "panel_texts.h"
+#include "profiles.h"
+#include "system_options.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,11 @@ struct StanAplikacji
     // act only on the open dialogs while any is.
     int otwarteOknaModalne = 0;
     bool oknoModalneOtwarte() const { return otwarteOknaModalne > 0; }
+
+    TOpcjeSystemowe opcje;
+    TGracze gracze;
+    // The current player's choice of text (0) or picture (1) descriptions.
+    int oczko = 0;
 
     quint8 ekranBiurka = 0;
 

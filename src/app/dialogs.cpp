@@ -21,7 +21,9 @@ int PokazKomunikat(const TfrmPictures &obrazki, StanAplikacji &stan, const QStri
     okno.edEnter->hide();
     okno.UlozPrzyciski(przyciski);
     okno.exec();
-    return okno.wynik;
+    const int wynik = okno.wynik;
+    PrzywrocKursorProgramu();
+    return wynik;
 }
 
 OknaDialogowe::OknaDialogowe(const TfrmPictures &obrazki, StanAplikacji &stan)

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "backdrop.h"
 #include "catalogue.h"
 #include "code_tables.h"
 #include "developer_panel.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 
 namespace {
@@ -21,19 +23,16 @@ namespace {
 constexpr int kTekstZwykly = 10;
 constexpr int kTekstDrobny = 8;
 
-// The backdrop colour until a backdrop picture is painted over it.
-const QColor kKolorTla(0x2F, 0x4A, 0x45);
-
 } // namespace
 
 TfrmMain::TfrmMain(const QStringList &argumenty)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , Image1(new QLabel(this))
 {
     setObjectName(QStringLiteral("TfrmMain"));
     setAutoFillBackground(true);
-    QPalette tlo = palette();
-    tlo.setColor(QPalette::Window, kKolorTla);
-    setPalette(tlo);
+    Image1->setScaledContents(true);
+    Image1->hide();
     FormCreate(argumenty);
 }
 
@@ -50,8 +49,13 @@ void TfrmMain::FormCreate(const QStringList &argumenty)
     m_panelTesty = new PanelTesty(m_stan.folderCwiczen, this);
     PrzeniesDaneProfili();
     m_stan.wersjaProgramu = WersjaPliku(QString(), QStringLiteral("%d.%d.%d.%d"));
+    m_kursory.Zarejestruj(*m_obrazki);
     m_stan.kodyOdbiorcow = WczytajKodyOdbiorcow(m_stan.folderProgramu);
+    m_stan.opcje = WczytajOpcjeSystemowe(m_stan.folderProfili + QStringLiteral("fla.set"));
+    m_kursory.UstawKursor(m_stan.opcje.nrKursora);
     UtworzKatalogCwiczen();
+    m_stan.gracze = TGracze{};
+    WczytajProfile(m_stan.folderProfili, m_stan.gracze);
     WczytajTekstyPanelu(m_stan.folderJezykow, kodJezyka(m_stan.nrJezyka), m_stan.teksty);
 }
 
@@ -99,12 +103,36 @@ void TfrmMain::FormShow()
 
 void TfrmMain::FormActivate()
 {
-    // The backdrop covers the whole screen; on screens taller than the desk
-    // it leaves the panels of the work area free.
     const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect obszar = ekran->geometry();
-    const int wysokosc = obszar.height() > 768 ? ekran->availableGeometry().height() : obszar.height();
-    setGeometry(0, 0, obszar.width(), wysokosc);
+    setGeometry(GeometriaOknaGlownego(ekran->geometry().size(), ekran->availableGeometry(), m_stan.opcje.typdrap,
+                                      size()));
+    PokazDraperie();
+}
+
+void TfrmMain::PokazDraperie()
+{
+    const TOpcjeSystemowe &opcje = m_stan.opcje;
+    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const Draperia draperia = RysujDraperie(opcje.typdrap, opcje.strozm, opcje.plik, opcje.koldrap,
+                                            ekran->geometry().size(), m_stan.folderDraperii);
+    if (draperia.zmniejszDo1x1)
+        resize(1, 1);
+    if (draperia.tlo.isValid()) {
+        QPalette tlo = palette();
+        tlo.setColor(QPalette::Window, draperia.tlo);
+        setPalette(tlo);
+    }
+    Image1->setVisible(draperia.pokazObraz);
+    if (draperia.pokazObraz) {
+        Image1->setPixmap(QPixmap::fromImage(draperia.obraz));
+        Image1->setGeometry(rect());
+    }
+}
+
+void TfrmMain::PrzywrocKursor()
+{
+    m_kursory.Zarejestruj(*m_obrazki);
+    m_kursory.UstawKursor(m_stan.opcje.nrKursora);
 }
 
 bool TfrmMain::PoUtworzeniu()
@@ -139,6 +167,19 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Image1->setGeometry(rect());
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent *event)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app_state.h"
+#include "pointers.h"
 
 #include <QWidget>
 
 #include <memory>
 
 class OknaDialogowe;
+class QLabel;
 class PanelTesty;
 class SingleInstance;
 class TfrmPictures;
@@ -33,10 +35,16 @@ public:
     OknaDialogowe &dialogi() { return *m_dialogi; }
     PanelTesty *panelTesty() const { return m_panelTesty; }
 
+    // Registers the program's pointers again and makes nrKursora the screen
+    // pointer, as every window that may have changed it does when it ends.
+    void PrzywrocKursor();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void FormCreate(const QStringList &argumenty);
@@ -47,6 +55,7 @@ private:
     void UstawFoldery(const QStringList &argumenty);
     void PrzeniesDaneProfili();
     void UtworzKatalogCwiczen();
+    void PokazDraperie();
     bool CzyJuzUruchomiony();
 
     StanAplikacji m_stan;
@@ -55,5 +64,7 @@ private:
     std::unique_ptr<OknaDialogowe> m_dialogi;
     std::unique_ptr<SingleInstance> m_instancja;
     PanelTesty *m_panelTesty = nullptr;
+    KursoryProgramu m_kursory;
+    QLabel *Image1 = nullptr; // the backdrop picture, stretched over the window
     bool m_pokazane = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "dialog_port.h"
+#include "main_window.h"
 #include "main_window_registry.h"
 #include "skin_picture_store.h"
 #include "skrim_button.h"
@@ -120,7 +121,14 @@ void T_frmModalne::done(int result)
 void T_frmModalne::showEvent(QShowEvent *event)
 {
     move(srodekOkna(this, parentWidget(), oknoGlowne()));
+    PrzywrocKursorProgramu();
     QDialog::showEvent(event);
+}
+
+void PrzywrocKursorProgramu()
+{
+    if (auto *glowne = qobject_cast<TfrmMain *>(oknoGlowne()))
+        glowne->PrzywrocKursor();
 }
 
 QPoint srodekOkna(const QWidget *okno, const QWidget *wlasciciel, const QWidget *glowne)

@@ -48,6 +48,10 @@ private:
     StanAplikacji &m_stan;
 };
 
+// Registers the program's pointers again and sets the chosen one, once the
+// main window is registered; before that the pointer is left alone.
+void PrzywrocKursorProgramu();
+
 // Where a dialog stands when shown: over its owner, else over the main
 // window once there is one, else in the middle of the screen.
 QPoint srodekOkna(const QWidget *okno, const QWidget *wlasciciel, const QWidget *glowne);

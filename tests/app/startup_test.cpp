@@ -2,6 +2,7 @@
 #include "dialog_port.h"
 #include "main_window.h"
 #include "main_window_registry.h"
+#include "profiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,22 @@ TEST_F(Startup, SetsFoldersReadsTextsAndMovesOldProfiles)
     EXPECT_EQ(stan.wersjaProgramu, QStringLiteral(KORDELA_VERSION_TEXT));
     EXPECT_EQ(stan.teksty.okrzykiWygrana.value(0), QStringLiteral("Brawo!"));
     EXPECT_EQ(stan.kodyOdbiorcow.kodRtus(), QStringLiteral("rtusSenior"));
+}
+
+TEST_F(Startup, ReadsSystemOptionsAndPlayersAndPaintsTheBackdrop)
+{
+    const QString profiles = dataHome + QStringLiteral("/Kordela 2/mi/PROFILES/");
+    writeFile(profiles + QStringLiteral("fla.set"), "[USTAW]\ntypdrap=1\nkoldrap=255\nnrProfesora=9\n");
+    TGracze none;
+    const QString ola = DodajProfil(profiles, none, QStringLiteral("Ola"), 0).id;
+    ASSERT_EQ(ola, QStringLiteral("000"));
+
+    TfrmMain main({installation});
+    main.show();
+    EXPECT_EQ(main.stan().opcje.typdrap, 1);
+    EXPECT_EQ(main.stan().opcje.nrProfesora, 4) << "out of range: the default";
+    EXPECT_EQ(main.stan().gracze.nazwyGraczy, QStringList{QStringLiteral("Ola")});
+    EXPECT_EQ(main.palette().color(QPalette::Window), QColor(255, 0, 0)) << "0x00BBGGRR";
 }
 
 TEST_F(Startup, EmptyInstallationAndUnusableDataFolderStartSilently)
