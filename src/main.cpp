@@ -5,6 +5,10 @@
 
 int main(int argc, char **argv)
 {
+    // Qt Multimedia's other backend crashes on machines without a sound
+    // device; movies may start media before the program's own player exists.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication aplikacja(argc, argv);
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();

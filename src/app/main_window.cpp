@@ -9,6 +9,8 @@
 #include "folders.h"
 #include "skin_picture_store.h"
 #include "single_instance.h"
+#include "sound_players.h"
+#include "word_lists.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,6 +47,7 @@ void TfrmMain::FormCreate(const QStringList &argumenty)
     m_obrazkiEdycji = std::make_unique<TfrmPicturesPA>();
     m_obrazki = std::make_unique<TfrmPictures>(*m_obrazkiEdycji);
     m_dialogi = std::make_unique<OknaDialogowe>(*m_obrazki, m_stan);
+    m_dialogi->ustawOkna(this, nullptr);
     UstawFoldery(argumenty);
     m_panelTesty = new PanelTesty(m_stan.folderCwiczen, this);
     PrzeniesDaneProfili();
@@ -57,6 +60,13 @@ void TfrmMain::FormCreate(const QStringList &argumenty)
     m_stan.gracze = TGracze{};
     WczytajProfile(m_stan.folderProfili, m_stan.gracze);
     WczytajTekstyPanelu(m_stan.folderJezykow, kodJezyka(m_stan.nrJezyka), m_stan.teksty);
+    WczytajSlowa();
+}
+
+void TfrmMain::WczytajSlowa()
+{
+    WczytajListySlow(m_stan.folderCwiczen, m_stan.teksty.WCZYTYWANIE_TEKSTOW + QStringLiteral("..."), *m_dialogi,
+                     m_stan.listySlow);
 }
 
 void TfrmMain::UstawFoldery(const QStringList &argumenty)
@@ -99,6 +109,8 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     m_stan.ekranBiurka = 0;
+    m_dzwieki = std::make_unique<TOdtwarzaczeDzwiekow>(this);
+    m_dzwieki->Uruchom(m_stan, *m_dialogi);
 }
 
 void TfrmMain::FormActivate()
@@ -137,7 +149,6 @@ void TfrmMain::PrzywrocKursor()
 
 bool TfrmMain::PoUtworzeniu()
 {
-    m_dialogi->ustawOkna(this, nullptr);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kordela - Miralo 2"));
     setWindowTitle(m_stan.teksty.APLICATION_TITLE_.value(m_stan.nrEdycji));
     return !CzyJuzUruchomiony();

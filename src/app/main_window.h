@@ -8,6 +8,7 @@
 #include <memory>
 
 class OknaDialogowe;
+class TOdtwarzaczeDzwiekow;
 class QLabel;
 class PanelTesty;
 class SingleInstance;
@@ -55,6 +56,7 @@ private:
     void UstawFoldery(const QStringList &argumenty);
     void PrzeniesDaneProfili();
     void UtworzKatalogCwiczen();
+    void WczytajSlowa();
     void PokazDraperie();
     bool CzyJuzUruchomiony();
 
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<TfrmPictures> m_obrazki;
     std::unique_ptr<OknaDialogowe> m_dialogi;
     std::unique_ptr<SingleInstance> m_instancja;
+    std::unique_ptr<TOdtwarzaczeDzwiekow> m_dzwieki;
     PanelTesty *m_panelTesty = nullptr;
     KursoryProgramu m_kursory;
     QLabel *Image1 = nullptr; // the backdrop picture, stretched over the window

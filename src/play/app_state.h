@@ -5,6 +5,7 @@
 #include "panel_texts.h"
 #include "profiles.h"
 #include "system_options.h"
+#include "word_lists.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,12 @@ struct StanAplikacji
     int oczko = 0;
 
     quint8 ekranBiurka = 0;
+    // The running exercise is paused; a game is in progress (set at launch,
+    // cleared when the movie reports its result).
+    bool czyPauza = false;
+    bool czyGraTrwa = false;
+    // The sound device failed once: the music stays off for the rest of the run.
+    bool dzwiekUszkodzony = false;
 
     // The exercise catalogue: numbers "1".."19" and one record each.
     QStringList numeryCwiczen;
@@ -52,4 +59,7 @@ struct StanAplikacji
 
     TTekstyPanelu teksty;
     KodyOdbiorcow kodyOdbiorcow;
+
+    // The word lists that word exercises draw their tasks from.
+    TListySlow listySlow;
 };

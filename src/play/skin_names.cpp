@@ -65,6 +65,9 @@ std::vector<Group> table()
             {u"pPrezentacja", 160, 56},
             {u"pZrodla", 120, 30},
             {u"pOlowek", 100, 100},
+            // the arrows that move the player list's selection
+            {u"pStrzalkaGora", 20, 20},
+            {u"pStrzalkaDol", 20, 20},
         }},
         {SkinGroup::StatisticsButton, SkinStore::Skin, {u"", u"Over", u"Disabled"}, {
             {u"pStatyLatwy", 57, 22},
@@ -133,6 +136,10 @@ std::vector<Group> table()
         }},
         {SkinGroup::Dialog, SkinStore::Skin, {u""}, {
             {u"pTloDialogu", 456, 121},
+            {u"pTloDodajGracza", 456, 252},
+            // the add-player dialog's mode boxes: unchecked and checked
+            {u"cbWybor", 17, 17},
+            {u"cbWyborZaznaczony", 17, 17},
         }},
         {SkinGroup::Pointer, SkinStore::Skin, {u""}, {
             {u"CURSOR_", 32, 32, 1, 3, 1, QPoint(1, 1)},

@@ -26,7 +26,7 @@ enum class SkinGroup {
     DeskPicture,       // the other single pictures of the desk
     EditionShared,     // edition pictures that the skin store answers for too
     EditionOnly,       // player-mode icons, exercise pictures, image list icons
-    Dialog,            // background of the program's dialog
+    Dialog,            // the program's dialogs: backgrounds and check boxes
     Pointer,           // the program's three mouse pointers
 };
 

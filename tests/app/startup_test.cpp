@@ -35,6 +35,9 @@ protected:
                   "[Rozne]\nAPLICATION_TITLE_0=Kordela - Miralo 2\n[Komunikaty]\nWYJSCIE_Z_PROGRAMU=Wyjść?\n");
         writeFile(installation + QStringLiteral("/to.ini"), "[opcje]\nRODZAJ_TARGETU_UCZEN_SENIOR=rtusSenior\n");
         writeFile(installation + QStringLiteral("/PROFILES/profiles.ini"), "[Profile]\n001=Ola\n");
+        // This installation has no music movie: with music on, a missing
+        // movie is a sound failure, reported in a dialog.
+        writeFile(dataHome + QStringLiteral("/Kordela 2/mi/PROFILES/fla.set"), "[USTAW]\nMuzyka1=000000\n");
     }
     ~Startup() override { qunsetenv("XDG_DATA_HOME"); }
 
@@ -60,7 +63,7 @@ TEST_F(Startup, SetsFoldersReadsTextsAndMovesOldProfiles)
 TEST_F(Startup, ReadsSystemOptionsAndPlayersAndPaintsTheBackdrop)
 {
     const QString profiles = dataHome + QStringLiteral("/Kordela 2/mi/PROFILES/");
-    writeFile(profiles + QStringLiteral("fla.set"), "[USTAW]\ntypdrap=1\nkoldrap=255\nnrProfesora=9\n");
+    writeFile(profiles + QStringLiteral("fla.set"), "[USTAW]\ntypdrap=1\nkoldrap=255\nnrProfesora=9\nMuzyka1=000000\n");
     TGracze none;
     const QString ola = DodajProfil(profiles, none, QStringLiteral("Ola"), 0).id;
     ASSERT_EQ(ola, QStringLiteral("000"));

@@ -21,10 +21,15 @@ QImage paintGauge(const SkinPicture &picture);         // cups, batteries, prese
 QImage paintClock(const SkinPicture &picture);         // clock panel and thermometer
 QImage paintCharacter(const SkinPicture &picture);     // assistants and pointers
 QImage paintExercise(const SkinPicture &picture);      // img01 … img19
-QImage paintMisc(const SkinPicture &picture);          // logo, dialog, panels, icons
+QImage paintMisc(const SkinPicture &picture);          // logo, panels, icons
+QImage paintDialog(const SkinPicture &picture);        // dialog backgrounds and check boxes
 
 // The welcome picture of the edition (LANG/<language>/<edition>/start.jpg).
 QImage paintWelcomePicture();
+
+// The learning statistics table's trophy of sub-level step − 1 (LANG/pNN.png,
+// step 1 … 10): a small bronze cup growing to a shining gold one with a star.
+QImage paintStatisticsTrophy(int step);
 
 // The backdrop pictures of DRAPERIE/, by file name: "default.bmp" and the
 // others the user may choose; each is a seamless tile.

@@ -1,6 +1,7 @@
 // Draws every skin picture of the program into an installation folder:
 // SKIN/ for the skin store, SKIN/<edition>/ for the edition store, the
-// edition's welcome picture under LANG/ and the backdrops in DRAPERIE/.
+// edition's welcome picture and the statistics trophies under LANG/ and the
+// backdrops in DRAPERIE/.
 #include "families.h"
 #include "skin_names.h"
 
@@ -50,6 +51,10 @@ int main(int argc, char **argv)
         ok = save(skin::paintSkinPicture(picture), folder + u'/' + picture.name + QStringLiteral(".png"), "PNG") && ok;
     }
     ok = save(skin::paintWelcomePicture(), welcomeFolder + QStringLiteral("/start.jpg"), "JPG") && ok;
+    for (int step = 1; step <= 10; ++step) {
+        const QString name = QStringLiteral("p%1.png").arg(step, 2, 10, QChar(u'0'));
+        ok = save(skin::paintStatisticsTrophy(step), root.filePath(QStringLiteral("LANG/") + name), "PNG") && ok;
+    }
     for (const skin::Backdrop &backdrop : skin::paintBackdrops())
         ok = save(backdrop.image, backdropFolder + u'/' + backdrop.fileName, "BMP") && ok;
     return ok ? 0 : 1;

@@ -42,29 +42,6 @@ QImage logo(const SkinPicture &picture)
     return image;
 }
 
-// The program's dialog: wood around, a paper sheet for the text and the
-// buttons (text at 8,15 440 × 64, buttons at top 83).
-QImage dialogBackground(const SkinPicture &picture)
-{
-    QImage image(picture.size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(colour::wood);
-    QPainter painter(&image);
-    prepare(painter);
-    const QRectF box(QPointF(0, 0), picture.size);
-    QPainterPath all;
-    all.addRect(box);
-    fillWood(painter, all, 456);
-    const QRectF sheet = box.adjusted(6, 6, -6, -6);
-    QPainterPath paper;
-    paper.addRoundedRect(sheet, 8, 8);
-    softShadow(painter, paper, QPointF(0, 2), 2);
-    fillPaper(painter, sheet, 8, false);
-    painter.setPen(QPen(QColor(0x4A, 0x26, 0x0C), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(1, 1, -1, -1));
-    return image;
-}
-
 // The eye switches: description as text (Txt) or as a picture (img);
 // 2 is the chosen one, 1 the one that can be chosen.
 QImage eyeSwitch(const SkinPicture &picture)
@@ -185,8 +162,6 @@ QImage paintMisc(const SkinPicture &picture)
     const QString &base = picture.base;
     if (base == u"pLogo")
         return logo(picture);
-    if (base == u"pTloDialogu")
-        return dialogBackground(picture);
     if (base.startsWith(u"pOczkoTxt") || base.startsWith(u"poczkoimg"))
         return eyeSwitch(picture);
     if (base == u"pPanelDolnyImg")

@@ -186,10 +186,42 @@ QImage showScreen(const SkinPicture &picture)
     return image;
 }
 
+// The player list's arrows: a round blue button with a white triangle
+// pointing up or down; under the mouse it brightens.
+QImage listArrow(const SkinPicture &picture)
+{
+    const bool up = picture.base == u"pStrzalkaGora";
+    const State state = stateOf(picture);
+    QImage image = canvas(picture.size);
+    QPainter painter(&image);
+    prepare(painter);
+    const QRectF face = buttonFace(painter, QRectF(QPointF(0, 0), picture.size), colour::blue, state,
+                                   picture.size.width() / 2.0);
+    if (state == State::Over) {
+        painter.setPen(QPen(colour::gold, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(face.adjusted(0.75, 0.75, -0.75, -0.75));
+    }
+    const QPointF c = face.center();
+    const qreal half = face.width() * 0.27;
+    const qreal rise = up ? -half : half;
+    QPainterPath triangle;
+    triangle.moveTo(c + QPointF(0, rise * 0.95));
+    triangle.lineTo(c + QPointF(half, -rise * 0.6));
+    triangle.lineTo(c + QPointF(-half, -rise * 0.6));
+    triangle.closeSubpath();
+    painter.setPen(QPen(Qt::white, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::white);
+    painter.drawPath(triangle);
+    return image;
+}
+
 } // namespace
 
 QImage paintPictureButton(const SkinPicture &picture)
 {
+    if (picture.base.startsWith(u"pStrzalka"))
+        return listArrow(picture);
     if (picture.base == u"pPrezentacja")
         return faceButton(picture, Glyph::Film, QStringLiteral("Zobacz film"), colour::orange);
     if (picture.base == u"pZrodla")

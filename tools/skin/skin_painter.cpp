@@ -40,8 +40,9 @@ QImage paintSkinPicture(const SkinPicture &picture)
             return paintExercise(picture);
         return paintMisc(picture);
     case SkinGroup::DeskPicture:
-    case SkinGroup::Dialog:
         return paintMisc(picture);
+    case SkinGroup::Dialog:
+        return paintDialog(picture);
     }
     return canvas(picture.size);
 }

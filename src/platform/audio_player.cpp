@@ -1,0 +1,50 @@
+#include "audio_player.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include <mutex>
+
+namespace {
+
+// Qt picks its media backend when the first player is created. Its ffmpeg
+// backend crashes when there is no sound device; GStreamer plays to a
+// silent sink instead. A backend chosen in the environment is kept.
+void chooseMediaBackend()
+{
+    static std::once_flag chosen;
+    std::call_once(chosen, [] {
+        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+            qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    });
+}
+
+} // namespace
+
+AudioPlayer::AudioPlayer(QObject *parent)
+    : QObject(parent)
+{
+    chooseMediaBackend();
+    m_player = new QMediaPlayer(this);
+    m_output = new QAudioOutput(this);
+    m_player->setAudioOutput(m_output);
+    connect(m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString &reason) { Q_EMIT failed(reason); });
+}
+
+void AudioPlayer::open(const QString &file)
+{
+    m_file = file;
+    m_player->setSource(QUrl::fromLocalFile(file));
+}
+
+void AudioPlayer::play()
+{
+    m_player->play();
+}
+
+void AudioPlayer::stop()
+{
+    m_player->stop();
+}

@@ -1,0 +1,288 @@
+#include "movie_host.h"
+
+#include "movie_bridge.h"
+#include "movie_sandbox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJSValue>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QVBoxLayout>
+#include <QXmlStreamReader>
+
+#include <vector>
+
+namespace {
+
+const QString rootPrefix = QStringLiteral("_root.");
+
+// The program names movies by their .swf path; the movie is the .qml beside it.
+QString qmlTwin(const QString &swfPath)
+{
+    const QFileInfo swf(swfPath);
+    return swf.dir().filePath(swf.completeBaseName() + QStringLiteral(".qml"));
+}
+
+// Only functions the movie itself declares may be called: a request must
+// never reach what every item has (deleteLater, grabToImage, …).
+int movieFunctionIndex(const QQuickItem *root, const QString &function)
+{
+    const QMetaObject *meta = root->metaObject();
+    const QByteArray name = function.toUtf8();
+    for (int index = meta->methodCount() - 1; index >= QQuickItem::staticMetaObject.methodCount(); --index) {
+        const QMetaMethod method = meta->method(index);
+        if (method.methodType() != QMetaMethod::Signal && method.access() == QMetaMethod::Public
+            && method.name() == name)
+            return index;
+    }
+    return -1;
+}
+
+// Missing arguments arrive as undefined and extra ones are dropped, so a
+// movie declares only the parameters it uses. The direct meta-call is what
+// invokeMethod does with Qt::DirectConnection, without its limit of ten
+// arguments (the options panel's "create_opcja" takes thirteen).
+QVariant callFunction(QObject *root, int index, const QStringList &arguments)
+{
+    const QMetaMethod method = root->metaObject()->method(index);
+    std::vector<QVariant> values(method.parameterCount());
+    std::vector<void *> argv(values.size() + 1, nullptr);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i < size_t(arguments.size()))
+            values[i] = arguments[qsizetype(i)];
+        const QMetaType type = method.parameterMetaType(int(i));
+        if (type == QMetaType::fromType<QVariant>()) {
+            argv[i + 1] = &values[i];
+        } else {
+            values[i].convert(type);
+            argv[i + 1] = values[i].data();
+        }
+    }
+    QVariant result;
+    const QMetaType returnType = method.returnMetaType();
+    if (returnType == QMetaType::fromType<QVariant>())
+        argv[0] = &result;
+    else if (returnType.isValid() && returnType.id() != QMetaType::Void) {
+        result = QVariant(returnType);
+        argv[0] = result.data();
+    }
+    QMetaObject::metacall(root, QMetaObject::InvokeMetaMethod, index, argv.data());
+    if (result.metaType() == QMetaType::fromType<QJSValue>())
+        result = result.value<QJSValue>().toVariant();
+    return result;
+}
+
+void warnNotLoaded(const QString &qmlPath, const QString &reason)
+{
+    qWarning("Movie %s is not loaded: %s", qUtf8Printable(qmlPath), qUtf8Printable(reason));
+}
+
+QString escaped(const QString &value)
+{
+    QString text;
+    text.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == u'&')
+            text += QStringLiteral("&amp;");
+        else if (c == u'<')
+            text += QStringLiteral("&lt;");
+        else if (c == u'>')
+            text += QStringLiteral("&gt;");
+        else
+            text += c;
+    }
+    return text;
+}
+
+} // namespace
+
+MovieHost::MovieHost(QWidget *parent)
+    : QWidget(parent), m_sandbox(std::make_unique<MovieSandbox>()), m_view(new QQuickWidget(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    m_view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    m_view->installEventFilter(this);
+
+    // Set before the engine loads anything: it takes both at its first load.
+    QQmlEngine *engine = m_view->engine();
+    engine->setNetworkAccessManagerFactory(m_sandbox.get());
+    engine->addUrlInterceptor(m_sandbox.get());
+    auto *bridge = new MovieBridge(this);
+    connect(bridge, &MovieBridge::commandSent, this, &MovieHost::OnFSCommand, Qt::DirectConnection);
+    engine->rootContext()->setContextProperty(QStringLiteral("host"), bridge);
+
+    setWMode(m_wmode);
+}
+
+MovieHost::~MovieHost()
+{
+    delete m_view;
+}
+
+void MovieHost::setAllowedFolder(const QString &folder)
+{
+    m_sandbox->setAllowedFolder(folder);
+    m_hasAllowedFolder = !folder.isEmpty();
+}
+
+void MovieHost::LoadMovie(int layer, const QString &swfPath)
+{
+    Q_UNUSED(layer) // one movie per host
+    // The old movie goes first, with everything it created; clearing the
+    // cache then makes the next one start from its file, with no state kept.
+    m_view->setSource(QUrl());
+    m_moviePath.clear();
+    m_view->engine()->clearComponentCache();
+    if (swfPath.isEmpty())
+        return;
+
+    const QString qmlPath = qmlTwin(swfPath);
+    if (!QFileInfo::exists(qmlPath)) {
+        warnNotLoaded(qmlPath, QStringLiteral("no such file"));
+        return;
+    }
+    if (!m_hasAllowedFolder)
+        m_sandbox->setAllowedFolder(QFileInfo(qmlPath).absolutePath());
+
+    const QUrl url = QUrl::fromLocalFile(qmlPath);
+    {
+        // Compiled here so that its errors show once, in one message; the
+        // view then finds it compiled.
+        QQmlComponent component(m_view->engine(), url);
+        if (component.isLoading()) {
+            warnNotLoaded(qmlPath, QStringLiteral("it needs something from the network"));
+            return;
+        }
+        if (component.isError()) {
+            QStringList errors;
+            for (const QQmlError &error : component.errors())
+                errors << error.toString();
+            warnNotLoaded(qmlPath, errors.join(u'\n'));
+            return;
+        }
+    }
+    m_view->setSource(url);
+    if (m_view->rootObject())
+        m_moviePath = qmlPath;
+}
+
+void MovieHost::Play()
+{
+    QQuickItem *root = m_view->rootObject();
+    if (!root)
+        return;
+    QQmlProperty playing(root, QStringLiteral("playing"));
+    if (playing.isValid())
+        playing.write(true);
+}
+
+QString MovieHost::CallFunction(const QString &request)
+{
+    QQuickItem *root = m_view->rootObject();
+    QString function;
+    QStringList arguments;
+    if (!root || !rozbierzZapytanie(request, function, arguments))
+        return QString();
+    const int index = movieFunctionIndex(root, function);
+    if (index < 0)
+        return QString();
+    const QVariant result = callFunction(root, index, arguments);
+    // undefined, null and no return value at all give no reply
+    if (!result.isValid() || result.isNull())
+        return QString();
+    return odpowiedzWywolania(result.toString());
+}
+
+QString MovieHost::call(const QString &function, const QStringList &arguments)
+{
+    return trescOdpowiedzi(CallFunction(zapytanieWywolania(function, arguments)));
+}
+
+bool MovieHost::SetVariable(const QString &name, const QString &value)
+{
+    QQuickItem *root = m_view->rootObject();
+    if (!root)
+        return false;
+    const QString property = name.startsWith(rootPrefix) ? name.mid(rootPrefix.size()) : name;
+    return QQmlProperty::write(root, property, value);
+}
+
+void MovieHost::setWMode(const QString &mode)
+{
+    m_wmode = mode;
+    const bool transparent = mode.compare(QStringLiteral("Transparent"), Qt::CaseInsensitive) == 0;
+    m_view->setAttribute(Qt::WA_AlwaysStackOnTop, transparent);
+    m_view->setAttribute(Qt::WA_TranslucentBackground, transparent);
+    m_view->setClearColor(transparent ? QColor(Qt::transparent) : palette().color(QPalette::Window));
+}
+
+void MovieHost::mousePressEvent(QMouseEvent *event)
+{
+    // A press the movie did not take ends here, as on any control: it does
+    // not fall through to the window beneath.
+    event->accept();
+}
+
+bool MovieHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        Q_EMIT OnClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+QString zapytanieWywolania(const QString &function, const QStringList &arguments)
+{
+    QString request = QStringLiteral("<invoke name=\"") + function + QStringLiteral("\" returntype=\"xml\"><arguments>");
+    for (const QString &argument : arguments)
+        request += QStringLiteral("<string>") + escaped(argument) + QStringLiteral("</string>");
+    return request + QStringLiteral("</arguments></invoke>");
+}
+
+bool rozbierzZapytanie(const QString &request, QString &function, QStringList &arguments)
+{
+    QXmlStreamReader xml(request);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("invoke"))
+        return false;
+    const QString name = xml.attributes().value(QLatin1String("name")).toString();
+    QStringList values;
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("arguments"))
+            return false;
+        while (xml.readNextStartElement()) {
+            if (xml.name() != QLatin1String("string"))
+                return false;
+            values << xml.readElementText();
+        }
+    }
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError() || name.isEmpty())
+        return false;
+    function = name;
+    arguments = values;
+    return true;
+}
+
+QString odpowiedzWywolania(const QString &value)
+{
+    return QStringLiteral("<string>") + escaped(value) + QStringLiteral("</string>");
+}
+
+QString trescOdpowiedzi(const QString &reply)
+{
+    QXmlStreamReader xml(reply);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("string"))
+        return QString();
+    const QString text = xml.readElementText();
+    return xml.hasError() ? QString() : text;
+}

@@ -1,0 +1,168 @@
+#include "drawn_list.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <utility>
+
+namespace {
+
+const QColor kKolorNazwy(0, 0, 255);
+const QColor kKolorPodkreslenia(0, 128, 0);
+
+// Draws one line of the list: icon, name and, when selected, the white
+// line with the double underline.
+class RysowaniePozycji : public QStyledItemDelegate
+{
+public:
+    explicit RysowaniePozycji(TListaRysowana *lista)
+        : QStyledItemDelegate(lista)
+        , m_lista(lista)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return {0, TListaRysowana::kWysokoscPozycji};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRect r = option.rect;
+        const QString nazwa = index.data(Qt::DisplayRole).toString();
+        const bool zaznaczona = option.state & QStyle::State_Selected;
+        painter->save();
+        if (zaznaczona)
+            painter->fillRect(r, Qt::white);
+
+        int x = r.left();
+        if (m_lista->rodzaj() == TListaRysowana::Rodzaj::Gracze) {
+            const QPixmap ikona = m_lista->ikonaDla(nazwa);
+            if (!ikona.isNull())
+                painter->drawPixmap(r.left(), r.top() + (r.height() - TListaRysowana::kWysokoscIkony) / 2 + 1, ikona);
+            x += TListaRysowana::kWciecieGracza;
+        }
+
+        painter->setFont(m_lista->font());
+        painter->setPen(kKolorNazwy);
+        painter->drawText(QRect(x, r.top() + 1, r.right() - x + 1, r.height() - 1), Qt::AlignLeft | Qt::AlignTop,
+                          nazwa);
+
+        if (zaznaczona) {
+            // Two lines, the upper one reaching two pixels further left; the
+            // lower one lies on the next line's first row, which holds no text.
+            const int szerokosc = painter->fontMetrics().horizontalAdvance(nazwa);
+            const int dol = r.top() + r.height();
+            const int koniec = x + 2 + szerokosc - 1;
+            painter->setPen(kKolorPodkreslenia);
+            painter->drawLine(x - 2, dol - 1, koniec, dol - 1);
+            painter->drawLine(x, dol, koniec, dol);
+        }
+        painter->restore();
+    }
+
+private:
+    TListaRysowana *m_lista;
+};
+
+} // namespace
+
+TListaRysowana::TListaRysowana(Rodzaj rodzaj, QWidget *rodzic)
+    : QListWidget(rodzic)
+    , m_rodzaj(rodzaj)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setItemDelegate(new RysowaniePozycji(this));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(17);
+    setFont(font);
+    if (rodzaj == Rodzaj::Gracze)
+        setSortingEnabled(true);
+}
+
+void TListaRysowana::ustawTlo(const QPixmap &kafelek)
+{
+    QPalette paleta = palette();
+    paleta.setBrush(QPalette::Base, kafelek.isNull() ? QBrush(Qt::white) : QBrush(kafelek));
+    setPalette(paleta);
+    viewport()->update();
+}
+
+void TListaRysowana::ustawIkonyTrybow(const QList<QPixmap> &ikony)
+{
+    m_ikony = ikony;
+    viewport()->update();
+}
+
+void TListaRysowana::ustawTrybGracza(TrybGracza trybGracza)
+{
+    m_trybGracza = std::move(trybGracza);
+    viewport()->update();
+}
+
+QPixmap TListaRysowana::ikonaDla(const QString &nazwa) const
+{
+    if (!m_trybGracza)
+        return {};
+    const std::optional<QString> tryb = m_trybGracza(nazwa);
+    if (!tryb)
+        return {};
+    return m_ikony.value(*tryb == u"1" ? 1 : 0);
+}
+
+void TListaRysowana::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT klikniety();
+}
+
+void TListaRysowana::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT dwukrotnieKlikniety();
+}
+
+void TListaRysowana::keyPressEvent(QKeyEvent *event)
+{
+    const int przed = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != przed)
+        Q_EMIT klikniety();
+}
+
+void TListaRysowana::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QListWidget::selectionChanged(selected, deselected);
+    // the underline reaches into the next line, which a per-item update misses
+    viewport()->update();
+}
+
+bool WybierzNastepny(TListaRysowana *lista)
+{
+    const int ile = lista->count();
+    if (ile == 0)
+        return false;
+    const int wiersz = lista->currentRow();
+    lista->setCurrentRow(wiersz >= ile - 1 ? 0 : wiersz + 1);
+    Q_EMIT lista->klikniety();
+    return true;
+}
+
+bool WybierzPoprzedni(TListaRysowana *lista)
+{
+    const int ile = lista->count();
+    if (ile == 0)
+        return false;
+    const int wiersz = lista->currentRow();
+    lista->setCurrentRow(wiersz <= 0 ? ile - 1 : wiersz - 1);
+    Q_EMIT lista->klikniety();
+    return true;
+}

@@ -1,0 +1,50 @@
+#include "sound_players.h"
+
+#include "app_state.h"
+#include "assistant.h"
+#include "movie_host.h"
+
+namespace {
+
+const QString kWszystkieWylaczone = QStringLiteral("000000");
+
+void ukryj(MovieHost *film)
+{
+    film->setGeometry(0, 0, 0, 0);
+}
+
+} // namespace
+
+TOdtwarzaczeDzwiekow::TOdtwarzaczeDzwiekow(QWidget *okno)
+    : SwMuzyczka(new MovieHost(okno))
+    , SwDzwieki(new MovieHost(okno))
+{
+    ukryj(SwMuzyczka);
+    ukryj(SwDzwieki);
+    PodlaczDzwiekKlikniecia(SwDzwieki);
+}
+
+TOdtwarzaczeDzwiekow::~TOdtwarzaczeDzwiekow()
+{
+    PodlaczDzwiekKlikniecia(nullptr);
+}
+
+void TOdtwarzaczeDzwiekow::Uruchom(StanAplikacji &stan, DialogPort &dialogi)
+{
+    const TOpcjeSystemowe &opcje = stan.opcje;
+    SwMuzyczka->setAllowedFolder(stan.folderProgramu);
+    SwDzwieki->setAllowedFolder(stan.folderProgramu);
+    ukryj(SwMuzyczka);
+    if (!stan.dzwiekUszkodzony && opcje.Muzyka1 != kWszystkieWylaczone) {
+        SwMuzyczka->LoadMovie(0, stan.folderDzwiekow + QStringLiteral("music.swf"));
+        if (SwMuzyczka->moviePath().isEmpty())
+            ZglosProblemZDzwiekiem(stan.dzwiekUszkodzony, dialogi);
+        else
+            SwMuzyczka->call(QStringLiteral("startuj"), {opcje.Muzyka1, QString::number(opcje.MuzykaGlosnosc)});
+    }
+    SwDzwieki->LoadMovie(0, stan.folderDzwiekow + QStringLiteral("sound.swf"));
+    SwDzwieki->SetVariable(QStringLiteral("_root.glosnosc_efektow"),
+                           opcje.Muzyka2 ? QString::number(opcje.EfektyGlosnosc) : QStringLiteral("0"));
+    SwMuzyczka->Play();
+    ukryj(SwMuzyczka);
+}

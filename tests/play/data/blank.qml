@@ -1,0 +1,6 @@
+import QtQuick
+
+// The empty movie that is loaded to unload another.
+Item {
+    property bool playing: false
+}

@@ -1,0 +1,179 @@
+#include "drawn_list.h"
+#include "edition_picture_store.h"
+#include "skin_picture_store.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+
+void fill(TListaRysowana &list, const QStringList &names)
+{
+    list.addItems(names);
+    list.resize(207, 120);
+    list.show();
+}
+
+// A small two-tone tile, so the tiling shows and no list colour is in it.
+QPixmap tile()
+{
+    QPixmap picture(8, 8);
+    picture.fill(QColor(0xF4, 0xEC, 0xD8));
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 4, 4, QColor(0xEC, 0xE0, 0xC4));
+    return picture;
+}
+
+bool rowHas(const QImage &image, int y, int fromX, int toX, const QColor &colour)
+{
+    for (int x = fromX; x <= toX; ++x) {
+        if (image.pixelColor(x, y) == colour)
+            return true;
+    }
+    return false;
+}
+
+int countInRow(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(DrawnList, MovesWrapRoundAndRunTheClickHandling)
+{
+    using Move = bool (*)(TListaRysowana *);
+    struct Case { int from; Move move; int to; };
+    const Case cases[] = {
+        {0, WybierzNastepny, 1}, {2, WybierzNastepny, 0}, {-1, WybierzNastepny, 0},
+        {2, WybierzPoprzedni, 1}, {0, WybierzPoprzedni, 2}, {-1, WybierzPoprzedni, 2},
+    };
+    for (const Case &c : cases) {
+        TListaRysowana list(TListaRysowana::Rodzaj::Cwiczenia);
+        fill(list, {QStringLiteral("Pary"), QStringLiteral("Kolory"), QStringLiteral("Liczby")});
+        list.setCurrentRow(c.from);
+        QSignalSpy clicks(&list, &TListaRysowana::klikniety);
+        EXPECT_TRUE(c.move(&list));
+        EXPECT_EQ(list.currentRow(), c.to) << c.from;
+        EXPECT_EQ(list.selectedItems(), QList<QListWidgetItem *>{list.item(c.to)}) << c.from;
+        EXPECT_EQ(clicks.count(), 1);
+    }
+}
+
+TEST(DrawnList, EmptyListIsNotHandled)
+{
+    TListaRysowana list(TListaRysowana::Rodzaj::Gracze);
+    QSignalSpy clicks(&list, &TListaRysowana::klikniety);
+    EXPECT_FALSE(WybierzNastepny(&list));
+    EXPECT_FALSE(WybierzPoprzedni(&list));
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST(DrawnList, ClicksAndArrowKeysRunTheClickHandling)
+{
+    TListaRysowana list(TListaRysowana::Rodzaj::Cwiczenia);
+    fill(list, {QStringLiteral("Pary"), QStringLiteral("Kolory"), QStringLiteral("Liczby")});
+    QSignalSpy clicks(&list, &TListaRysowana::klikniety);
+    QSignalSpy doubleClicks(&list, &TListaRysowana::dwukrotnieKlikniety);
+    const QPoint secondLine(20, TListaRysowana::kWysokoscPozycji + 8);
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, secondLine);
+    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(clicks.count(), 2);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(clicks.count(), 2) << "a key that moves nothing is no click";
+
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, secondLine);
+    EXPECT_EQ(doubleClicks.count(), 1);
+}
+
+TEST(DrawnList, PlayerListStaysSortedAtTheLineHeight)
+{
+    TListaRysowana list(TListaRysowana::Rodzaj::Gracze);
+    fill(list, {QStringLiteral("Zosia"), QStringLiteral("Ala"), QStringLiteral("Ola")});
+    list.addItem(QStringLiteral("Bartek"));
+    QStringList shown;
+    for (int i = 0; i < list.count(); ++i)
+        shown << list.item(i)->text();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Ala"), QStringLiteral("Bartek"), QStringLiteral("Ola"),
+                                  QStringLiteral("Zosia")}));
+    EXPECT_EQ(list.visualItemRect(list.item(2)), QRect(0, 38, list.viewport()->width(), 19));
+}
+
+// The selected line: white, blue name, the green double underline whose
+// upper line starts two pixels before the lower one.
+TEST(DrawnList, SelectedLineIsWhiteWithBlueNameAndGreenDoubleUnderline)
+{
+    struct Case { TListaRysowana::Rodzaj kind; int textLeft; };
+    const Case cases[] = {{TListaRysowana::Rodzaj::Gracze, 25}, {TListaRysowana::Rodzaj::Cwiczenia, 0}};
+    for (const Case &c : cases) {
+        TListaRysowana list(c.kind);
+        list.ustawTlo(tile());
+        fill(list, {QStringLiteral("Ala"), QStringLiteral("Bartek"), QStringLiteral("Ola")});
+        list.setCurrentRow(1);
+        const QImage image = list.viewport()->grab().toImage();
+        const int top = TListaRysowana::kWysokoscPozycji;
+        const int bottom = 2 * top; // one past the line, as the underline counts
+
+        EXPECT_EQ(image.pixelColor(200, top + 5), QColor(Qt::white));
+        EXPECT_NE(image.pixelColor(200, 5), QColor(Qt::white)) << "other lines show the tiled picture";
+        EXPECT_GT(countInRow(image, QRect(c.textLeft, top + 1, 60, 17), kBlue), 10);
+
+        const int upperStart = std::max(0, c.textLeft - 2);
+        EXPECT_EQ(image.pixelColor(upperStart, bottom - 1), kGreen);
+        EXPECT_EQ(image.pixelColor(c.textLeft, bottom), kGreen);
+        if (c.textLeft > 0) {
+            EXPECT_NE(image.pixelColor(upperStart - 1, bottom - 1), kGreen);
+            EXPECT_NE(image.pixelColor(c.textLeft - 1, bottom), kGreen);
+        }
+        // the underline ends two pixels past the name; the next line is free of it
+        EXPECT_FALSE(rowHas(image, bottom - 1, 150, 206, kGreen));
+        EXPECT_FALSE(rowHas(image, top - 1, 0, 206, kGreen)) << "only the selected line is underlined";
+    }
+}
+
+TEST(DrawnList, PlayerListDrawsEachPlayersModeIcon)
+{
+    TfrmPicturesPA edition;
+    TfrmPictures pictures(edition);
+    edition.setFolder(QStringLiteral(KORDELA_INSTALL_ROOT "/SKIN/mi/"));
+    const QList<QPixmap> icons = pictures.imageList();
+    ASSERT_EQ(icons.size(), 2);
+    ASSERT_NE(icons[0].toImage(), icons[1].toImage());
+
+    TListaRysowana list(TListaRysowana::Rodzaj::Gracze);
+    list.ustawIkonyTrybow(icons);
+    list.ustawTrybGracza([](const QString &name) -> std::optional<QString> {
+        if (name == u"Ala")
+            return std::nullopt;
+        return name == u"Ola" ? QStringLiteral("1") : QStringLiteral("0");
+    });
+    fill(list, {QStringLiteral("Ala"), QStringLiteral("Bartek"), QStringLiteral("Ola")});
+    const QImage image = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto iconAt = [&](int row) {
+        const int top = row * TListaRysowana::kWysokoscPozycji + (TListaRysowana::kWysokoscPozycji - 14) / 2 + 1;
+        return image.copy(QRect(QPoint(0, top), icons[0].size()));
+    };
+    EXPECT_EQ(iconAt(1), icons[0].toImage().convertToFormat(QImage::Format_RGB32)) << "standard";
+    EXPECT_EQ(iconAt(2), icons[1].toImage().convertToFormat(QImage::Format_RGB32)) << "simplified";
+    EXPECT_NE(iconAt(0), iconAt(1)) << "no mode known, no icon";
+}

@@ -1,0 +1,229 @@
+#include "results.h"
+
+#include "encrypted_ini.h"
+#include "progress.h"
+#include "test_exercises.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the effects as short lines, in the order they came.
+class RecordingEffects : public TSkutkiWyniku
+{
+public:
+    QStringList events;
+
+    void PokazKomentarz(int rodzaj, int x, int y, bool zmiana) override
+    {
+        events.append(QStringLiteral("comment %1 %2,%3%4").arg(rodzaj).arg(x).arg(y).arg(zmiana ? u" changed" : u""));
+    }
+    void PokazNajwyzszyPoziom() override { events.append(QStringLiteral("top")); }
+    void OdswiezBaterie() override { events.append(QStringLiteral("gauges")); }
+    void PrzyciskiPoWyniku() override { events.append(QStringLiteral("buttons")); }
+};
+
+class Results : public ::testing::Test
+{
+protected:
+    Results()
+        : profiles(dir.path() + QStringLiteral("/"))
+    {
+        QDir().mkpath(profiles);
+        players.aktywnyGracz = QStringLiteral("000");
+        TCwiczenie &cw = exercises[1];
+        cw.XProf = 600;
+        cw.YProf = 300;
+        cw.poziom = kPoziomNauki;
+    }
+
+    TCwiczenie &cw() { return exercises[1]; }
+    TKontekstWyniku context() { return TKontekstWyniku{profiles, players, exercises, 1, 0, running, effects}; }
+
+    // A stored key of exercise 07 as the progress file holds it; -1 when missing.
+    int stored(const QString &key) const
+    {
+        TZaszyfrowaneIni ini(plikPostepu(profiles, players.aktywnyGracz));
+        EXPECT_TRUE(ini.Odszyfruj());
+        return ini.ReadInteger(QStringLiteral("Cwiczenia"), QStringLiteral("07") + key, -1);
+    }
+    bool fileWritten() const { return QFileInfo::exists(plikPostepu(profiles, players.aktywnyGracz)); }
+
+    // Each outcome starts a game first, so the flag's clearing shows.
+    void win()
+    {
+        running = true;
+        ZaliczWygrana(context());
+        EXPECT_FALSE(running);
+    }
+    void loss()
+    {
+        running = true;
+        ZaliczPrzegrana(context());
+        EXPECT_FALSE(running);
+    }
+    void neutral()
+    {
+        running = true;
+        ZaliczNeutralny(context());
+        EXPECT_FALSE(running);
+    }
+
+    QTemporaryDir dir;
+    const QString profiles;
+    TGracze players;
+    std::vector<TCwiczenie> exercises{testExercise(QStringLiteral("01"), {0}),
+                                      testExercise(QStringLiteral("07"), {0, 1})};
+    bool running = false;
+    RecordingEffects effects;
+};
+
+} // namespace
+
+TEST_F(Results, WorkedSequencePromotesOnTheSecondWinAndAppliesTheNewColumn)
+{
+    cw().probyUpTN[3] = 2;
+    cw().probyDownTN[3] = 3;
+    cw().postepTN = 3;
+    cw().wartosciGracza = QStringList{QString(), QStringLiteral("mine")};
+
+    win();
+    EXPECT_EQ(cw().liczbaWinTN, 1);
+    loss();
+    EXPECT_EQ(cw().liczbaLostTN, 1);
+    EXPECT_EQ(cw().postepTN, 3);
+    effects.events.clear();
+    win();
+
+    EXPECT_EQ(cw().postepTN, 4);
+    EXPECT_EQ(cw().liczbaWinTN, 0);
+    EXPECT_EQ(cw().liczbaLostTN, 0);
+    EXPECT_EQ(cw().opcje[0].wartosc, QStringLiteral("c4o0"));
+    EXPECT_EQ(cw().opcje[1].wartosc, QStringLiteral("mine"));
+    EXPECT_EQ(effects.events, (QStringList{QStringLiteral("comment 0 600,300 changed"), QStringLiteral("gauges"),
+                                           QStringLiteral("buttons")}));
+    EXPECT_EQ(stored(QStringLiteral("postepTN")), 4);
+    EXPECT_EQ(stored(QStringLiteral("liczbaWinTN")), 0);
+    EXPECT_EQ(stored(QStringLiteral("liczbaLostTN")), 0);
+    EXPECT_EQ(stored(QStringLiteral("postepWygraneTN")), 2);
+}
+
+TEST_F(Results, DemotesWhenTheLossesReachTheThreshold)
+{
+    cw().probyDownTN[5] = 2;
+    cw().postepTN = 5;
+    cw().liczbaWinTN = 1;
+
+    loss();
+    EXPECT_EQ(effects.events.first(), QStringLiteral("comment 2 600,300"));
+    loss();
+
+    EXPECT_EQ(cw().postepTN, 4);
+    EXPECT_EQ(cw().liczbaWinTN, 0);
+    EXPECT_EQ(cw().opcje[0].wartosc, QStringLiteral("c4o0"));
+    EXPECT_EQ(effects.events.mid(3), (QStringList{QStringLiteral("comment 2 600,300 changed"),
+                                                  QStringLiteral("gauges"), QStringLiteral("buttons")}));
+    EXPECT_EQ(stored(QStringLiteral("postepTN")), 4);
+    EXPECT_EQ(stored(QStringLiteral("liczbaLostTN")), 0);
+    // A loss counts no win at any level.
+    EXPECT_EQ(stored(QStringLiteral("postepWygraneTN")), -1);
+}
+
+TEST_F(Results, ThresholdZeroNeverMovesThePlayer)
+{
+    cw().postepTN = 2;
+    cw().probyUpTN[2] = 0;
+    cw().probyDownTN[2] = 0;
+    for (int i = 0; i < 4; ++i) {
+        win();
+        loss();
+    }
+    EXPECT_EQ(cw().postepTN, 2);
+    EXPECT_EQ(cw().liczbaWinTN, 4);
+    EXPECT_EQ(cw().liczbaLostTN, 4);
+    EXPECT_FALSE(effects.events.join(u'|').contains(QStringLiteral("changed")));
+    EXPECT_EQ(stored(QStringLiteral("liczbaWinTN")), 4);
+}
+
+TEST_F(Results, ReachingTheTopShowsTheMessageOnceAndStaysThere)
+{
+    cw().postepTN = 8;
+    cw().probyUpTN[8] = 1;
+
+    win();
+    EXPECT_EQ(cw().postepTN, 9);
+    EXPECT_EQ(effects.events, (QStringList{QStringLiteral("comment 0 600,300 changed"), QStringLiteral("top"),
+                                           QStringLiteral("gauges"), QStringLiteral("buttons")}));
+
+    effects.events.clear();
+    win();
+    EXPECT_EQ(cw().postepTN, 9);
+    EXPECT_EQ(effects.events, (QStringList{QStringLiteral("comment 0 600,300"), QStringLiteral("gauges"),
+                                           QStringLiteral("buttons")}));
+    // The record starts counting again; the file keeps the counted win.
+    EXPECT_EQ(cw().liczbaWinTN, 0);
+    EXPECT_EQ(stored(QStringLiteral("liczbaWinTN")), 1);
+    EXPECT_EQ(stored(QStringLiteral("postepWygraneTN")), 2);
+}
+
+TEST_F(Results, LossAtTheBottomResetsOnlyTheRecord)
+{
+    cw().postepTN = 0;
+    loss();
+    EXPECT_EQ(cw().postepTN, 0);
+    EXPECT_EQ(cw().liczbaLostTN, 0);
+    EXPECT_EQ(stored(QStringLiteral("liczbaLostTN")), 1);
+    EXPECT_EQ(effects.events, (QStringList{QStringLiteral("comment 2 600,300"), QStringLiteral("gauges"),
+                                           QStringLiteral("buttons")}));
+}
+
+TEST_F(Results, FixedLevelsCountOnlyWins)
+{
+    for (int level = 0; level < kPoziomNauki; ++level) {
+        SCOPED_TRACE(level);
+        cw().poziom = level;
+        QDir(profiles).removeRecursively();
+        effects.events.clear();
+
+        loss();
+        neutral();
+        EXPECT_FALSE(fileWritten());
+        win();
+
+        EXPECT_EQ(cw().postepWygrane[std::size_t(level)], 1);
+        EXPECT_EQ(stored(QStringLiteral("postepWygrane") + QString::fromUtf16(kSufiksyPoziomow[std::size_t(level)])),
+                  1);
+        EXPECT_EQ(stored(QStringLiteral("liczbaWinTN")), -1);
+        EXPECT_EQ(effects.events,
+                  (QStringList{QStringLiteral("comment 2 600,300"), QStringLiteral("buttons"),
+                               QStringLiteral("comment 1 600,300"), QStringLiteral("buttons"),
+                               QStringLiteral("comment 0 600,300"), QStringLiteral("buttons")}));
+    }
+}
+
+TEST_F(Results, NeutralPromotesLikeAWinOnlyWithAwansBezWygranej)
+{
+    cw().postepTN = 1;
+    cw().probyUpTN[1] = 1;
+
+    neutral();
+    EXPECT_EQ(cw().postepTN, 1);
+    EXPECT_EQ(cw().liczbaWinTN, 0);
+    EXPECT_FALSE(fileWritten());
+    EXPECT_EQ(effects.events, (QStringList{QStringLiteral("comment 1 600,300"), QStringLiteral("buttons")}));
+
+    cw().awansBezWygranej = 1;
+    effects.events.clear();
+    neutral();
+    EXPECT_EQ(cw().postepTN, 2);
+    EXPECT_EQ(cw().postepWygrane[kPoziomNauki], 1);
+    EXPECT_EQ(stored(QStringLiteral("postepTN")), 2);
+    EXPECT_EQ(stored(QStringLiteral("postepWygraneTN")), 1);
+    EXPECT_EQ(effects.events, (QStringList{QStringLiteral("comment 1 600,300 changed"), QStringLiteral("gauges"),
+                                           QStringLiteral("buttons")}));
+}
