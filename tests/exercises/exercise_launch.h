@@ -1,0 +1,76 @@
+#pragma once
+
+#include "exercise_record.h"
+#include "movie_host.h"
+#include "word_lists.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QStringList>
+
+#include <vector>
+
+// The sample installation's exercises as the program has them after a
+// player in standard mode logged in: definitions, names, texts, word lists.
+struct InstalledExercises
+{
+    std::vector<TCwiczenie> cwiczenia;
+    TListySlow listySlow;
+
+    static const InstalledExercises &get();
+    const TCwiczenie &number(int numer) const { return cwiczenia.at(std::size_t(numer - 1)); }
+};
+
+// One exercise movie in a movie host, launched the way the program launches
+// it, with every command it sends recorded as "COMMAND argument" together
+// with the moment it came.
+class ExerciseRun
+{
+public:
+    ExerciseRun();
+
+    // Loads mi/NN.swf and sends the options of `cwiczenie` (their
+    // `wartosc`) and, when it has a text difficulty, the word lists.
+    bool load(const TCwiczenie &cwiczenie, const TListySlow &listy);
+    // startuj, set_teksty (unless `teksty` is null), the speed, Play.
+    void start(const QString *teksty, double tempo);
+
+    QString phase() const;
+    bool waitForPhase(const QString &faza, int milliseconds = 5000) const;
+    bool waitForCommand(const QString &command, int milliseconds = 5000) const;
+    int count(const QString &command) const { return int(commands.count(command)); }
+    // Commands that start with "TIME " and are not "TIME END".
+    QStringList ticks() const;
+    // When each command came, in ms since the run began.
+    qint64 cameAt(const QString &command) const;
+
+    QQuickItem *root() const;
+
+    MovieHost host;
+    QStringList commands;
+    QList<qint64> moments;
+    QElapsedTimer clock;
+};
+
+// A number option's value "S|F" of the time limit, as S.
+int secondsOfLimit(const TCwiczenie &cwiczenie);
+
+// Collects every warning (or worse) that Qt or QML prints while it lives,
+// instead of printing it: a movie must play silently.
+class WarningsCaught
+{
+public:
+    WarningsCaught();
+    ~WarningsCaught();
+    WarningsCaught(const WarningsCaught &) = delete;
+    WarningsCaught &operator=(const WarningsCaught &) = delete;
+
+    QString text() const { return list().join(u'\n'); }
+    bool none() const { return list().isEmpty(); }
+
+private:
+    static QStringList &list();
+    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message);
+
+    QtMessageHandler m_previous = nullptr;
+};

@@ -1,0 +1,202 @@
+// Plays each exercise movie of an installation offscreen, as the program
+// launches it at a learning sub-level, and saves four pictures of it:
+//   NN-1-pokaz.png       the show phase, a moment in
+//   NN.png               mid-game: the answer phase, partly answered
+//   NN-3-wygrana.png     the review of a right answer
+//   NN-4-przegrana.png   the review of a wrong answer (another game)
+// and, when DEMO is among the chosen, DEMO-K.png for each scene K of the
+// presentation.
+// usage: exercise_screenshots <installation> <out-folder> [sub-level 0..9] [NN|DEMO …]
+#include "catalogue.h"
+#include "dialog_port.h"
+#include "launch_calls.h"
+#include "movie_host.h"
+#include "progress.h"
+#include "word_lists.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+class SilentDialogs : public DialogPort
+{
+public:
+    int PokazKomunikat(const QString &, quint16, Wlasciciel, int) override { return OdpowiedzTak; }
+    void pokazPostep(bool, const QString &, bool) override {}
+    void ustawPostep(int) override {}
+    void zamknijPostep() override {}
+};
+
+// Runs the event loop until the condition holds or the time is up.
+bool waitFor(const std::function<bool()> &condition, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void settle(int milliseconds)
+{
+    waitFor([] { return false; }, milliseconds);
+}
+
+class Shooter
+{
+public:
+    Shooter(const QString &root, const QString &out) : m_root(root), m_out(out)
+    {
+        m_host.setAllowedFolder(root);
+        m_host.resize(900, 600);
+        m_host.show();
+    }
+
+    QString phase() const
+    {
+        return QQmlProperty::read(m_host.quickWidget()->rootObject(), QStringLiteral("faza")).toString();
+    }
+
+    bool launch(const TCwiczenie &cwiczenie, const TListySlow &listy)
+    {
+        m_host.LoadMovie(0, m_root + QStringLiteral("/EXERCISES/mi/%1.swf").arg(cwiczenie.numer, 2, 10, QLatin1Char('0')));
+        if (m_host.moviePath().isEmpty())
+            return false;
+        const TOpcjeDoWyslania opcje = WywolaniaOpcji(cwiczenie.opcje, 0, cwiczenie.TypSC, false);
+        for (const TWywolanie &w : opcje.wywolania)
+            m_host.call(w.funkcja, {w.argument});
+        if (!opcje.trudnosc.isEmpty())
+            for (const TWywolanie &w : WywolaniaTekstow(cwiczenie.TypSC, listy))
+                m_host.call(w.funkcja, {w.argument});
+        m_host.call(QStringLiteral("startuj"));
+        m_host.call(QStringLiteral("set_teksty"), {cwiczenie.teksty});
+        m_host.Play();
+        return true;
+    }
+
+    void save(const QString &name)
+    {
+        const QString path = QDir(m_out).filePath(name);
+        if (m_host.quickWidget()->grabFramebuffer().save(path))
+            QTextStream(stdout) << "saved " << path << Qt::endl;
+    }
+
+    // The answer phase comes sooner with the game sped up.
+    bool skipToAnswer()
+    {
+        m_host.SetVariable(QStringLiteral("_root.tempo"), QStringLiteral("100"));
+        const bool reached = waitFor([this] { return phase() == u"odpowiedz"; }, 10000);
+        m_host.SetVariable(QStringLiteral("_root.tempo"), QStringLiteral("1"));
+        return reached;
+    }
+
+    void shoot(const TCwiczenie &cwiczenie, const TListySlow &listy)
+    {
+        const QString nn = QStringLiteral("%1").arg(cwiczenie.numer, 2, 10, QLatin1Char('0'));
+        if (!launch(cwiczenie, listy))
+            return;
+        settle(1500);
+        save(nn + QStringLiteral("-1-pokaz.png"));
+        if (!skipToAnswer())
+            return;
+        m_host.call(QStringLiteral("testOdpowiedz"), {QStringLiteral("1")});
+        m_host.call(QStringLiteral("cofnij"));
+        m_host.call(QStringLiteral("przelacz"), {QStringLiteral("0")});
+        settle(900);
+        save(nn + QStringLiteral(".png"));
+        m_host.call(QStringLiteral("testOdpowiedz"), {QStringLiteral("1")});
+        m_host.call(QStringLiteral("sprawdz"));
+        settle(1200);
+        save(nn + QStringLiteral("-3-wygrana.png"));
+
+        if (!launch(cwiczenie, listy) || !skipToAnswer())
+            return;
+        m_host.call(QStringLiteral("testOdpowiedz"), {QStringLiteral("0")});
+        m_host.call(QStringLiteral("sprawdz"));
+        settle(1200);
+        save(nn + QStringLiteral("-4-przegrana.png"));
+    }
+
+    // The presentation is not played: its time is set to the middle of
+    // each scene in turn.
+    void shootDemo()
+    {
+        m_host.resize(900, 621);
+        m_host.LoadMovie(0, m_root + QStringLiteral("/DEMO.swf"));
+        if (m_host.moviePath().isEmpty())
+            return;
+        const QVariantList lengths =
+            QQmlProperty::read(m_host.quickWidget()->rootObject(), QStringLiteral("dlugosci")).toList();
+        double start = 0;
+        for (qsizetype k = 0; k < lengths.size(); ++k) {
+            const double length = lengths[k].toDouble();
+            m_host.SetVariable(QStringLiteral("_root.t"), QString::number(start + length * 0.8));
+            settle(900);
+            save(QStringLiteral("DEMO-%1.png").arg(k + 1));
+            start += length;
+        }
+        m_host.resize(900, 600);
+    }
+
+private:
+    QString m_root;
+    QString m_out;
+    MovieHost m_host;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fputs("usage: exercise_screenshots <installation> <out-folder> [sub-level 0..9] [NN ...]\n", stderr);
+        return 2;
+    }
+    const QString root = QDir(args[1]).absolutePath();
+    QDir().mkpath(args[2]);
+    const int subLevel = args.size() > 3 ? qBound(0, args[3].toInt(), kPodpoziomyNauki - 1) : 4;
+
+    SilentDialogs dialogi;
+    std::vector<TCwiczenie> cwiczenia = UtworzCwiczenia(UtworzNumeryCwiczen());
+    WczytajIdCwiczen(root + QStringLiteral("/EXERCISES/mi/"), cwiczenia);
+    WczytajNazwyCwiczen(root + QStringLiteral("/LANG/pl/mi/"), 0, cwiczenia);
+    WczytajDefinicjeCwiczen(root + QStringLiteral("/EXERCISES/mi/"), QStringLiteral("0"), cwiczenia, dialogi,
+                            QStringLiteral("..."));
+    TListySlow listy;
+    WczytajListySlow(root + QStringLiteral("/EXERCISES/"), QStringLiteral("..."), dialogi, listy);
+
+    Shooter shooter(root, args[2]);
+    for (TCwiczenie &cwiczenie : cwiczenia) {
+        const QString nn = QStringLiteral("%1").arg(cwiczenie.numer, 2, 10, QLatin1Char('0'));
+        const bool chosen = args.size() <= 4 || args.mid(4).contains(nn);
+        if (cwiczenie.numer == 0 || !chosen
+            || !QFileInfo::exists(root + QStringLiteral("/EXERCISES/mi/") + nn + QStringLiteral(".qml")))
+            continue;
+        cwiczenie.postepTN = subLevel;
+        UstawPoziom(cwiczenie, kPoziomNauki);
+        shooter.shoot(cwiczenie, listy);
+    }
+    if (args.mid(4).contains(QStringLiteral("DEMO")))
+        shooter.shootDemo();
+    return 0;
+}
