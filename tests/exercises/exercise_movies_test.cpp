@@ -16,6 +16,10 @@ namespace {
 // One row per exercise movie that exists.
 const int kExercises[] = {
     1, 4,
+    3,
+    9, 10, 11,
+    12, 13, 14,
+    18, 19,
 };
 
 // Games run this many times faster than real time, except where the clock's
@@ -32,6 +36,21 @@ struct Level
 const Level kLevels[] = {{"learning sub-level 0", kPoziomNauki, 0},
                          {"learning sub-level 9", kPoziomNauki, 9},
                          {"hard level", 2, 0}};
+
+// Most games wait for the player to ask for the check once an answer can be
+// checked; games that end by themselves (the last pair found, a mistake in a
+// sequence) have finished already, and games whose run the clock ends (a
+// stream of pictures answered as they come) finish when their time is up.
+void checkAnswer(ExerciseRun &run, const QString &verdict)
+{
+    if (run.commands.last().startsWith(u"FINISH"))
+        return;
+    if (run.commands.last() == u"NEXT ACTIVATE") {
+        run.host.call(QStringLiteral("sprawdz"));
+        return;
+    }
+    EXPECT_TRUE(run.waitForCommand(verdict, 10000)) << qPrintable(run.commands.join(u','));
+}
 
 class ExerciseMovie : public ::testing::TestWithParam<int>
 {
@@ -77,10 +96,8 @@ TEST_P(ExerciseMovie, RightGamesAreWonAndWrongOnesLostAtEveryLevel)
             EXPECT_EQ(run.phase(), QStringLiteral("odpowiedz")) << "nothing to check yet";
 
             run.host.call(QStringLiteral("testOdpowiedz"), {right ? QStringLiteral("1") : QStringLiteral("0")});
-            EXPECT_EQ(run.commands.last(), QStringLiteral("NEXT ACTIVATE"));
-            run.host.call(QStringLiteral("sprawdz"));
-
             const QString verdict = right ? QStringLiteral("FINISH WIN") : QStringLiteral("FINISH LOST");
+            checkAnswer(run, verdict);
             ASSERT_GE(run.commands.size(), 2);
             EXPECT_EQ(run.commands.mid(run.commands.size() - 2), (QStringList{QStringLiteral("TIME END"), verdict}));
             run.host.call(QStringLiteral("sprawdz"));
@@ -132,10 +149,10 @@ TEST_P(ExerciseMovie, EndlessTimeSendsNoTick)
     ASSERT_TRUE(run.waitForPhase(QStringLiteral("odpowiedz")));
     QTest::qWait(200); // far beyond two seconds of game time
     run.host.call(QStringLiteral("testOdpowiedz"), {QStringLiteral("1")});
-    run.host.call(QStringLiteral("sprawdz"));
+    checkAnswer(run, QStringLiteral("FINISH WIN"));
     EXPECT_TRUE(run.ticks().isEmpty());
-    EXPECT_EQ(run.commands, (QStringList{QStringLiteral("NEXT DEACTIVATE"), QStringLiteral("NEXT ACTIVATE"),
-                                         QStringLiteral("FINISH WIN")}));
+    EXPECT_EQ(run.commands.first(), QStringLiteral("NEXT DEACTIVATE"));
+    EXPECT_EQ(run.commands.last(), QStringLiteral("FINISH WIN"));
 }
 
 TEST_P(ExerciseMovie, BadOptionsTextsAndWordListsFallBackToDefaults)
