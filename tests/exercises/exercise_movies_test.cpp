@@ -16,9 +16,10 @@ namespace {
 // One row per exercise movie that exists.
 const int kExercises[] = {
     1, 4,
-    3,
+    2, 3, 5,
     9, 10, 11,
     12, 13, 14,
+    15, 16, 17,
     18, 19,
 };
 
