@@ -15,12 +15,10 @@ namespace {
 
 // One row per exercise movie that exists.
 const int kExercises[] = {
-    1, 4,
-    2, 3, 5,
-    9, 10, 11,
-    12, 13, 14,
-    15, 16, 17,
-    18, 19,
+    1, 2, 3, 4, 5,
+    6, 7, 8, 9, 10,
+    11, 12, 13, 14, 15,
+    16, 17, 18, 19,
 };
 
 // Games run this many times faster than real time, except where the clock's
