@@ -3,22 +3,29 @@
 #include "backdrop.h"
 #include "catalogue.h"
 #include "code_tables.h"
+#include "desk_actions.h"
+#include "desk_window.h"
 #include "developer_panel.h"
 #include "dialogs.h"
 #include "file_version.h"
 #include "folders.h"
+#include "game_window.h"
+#include "run_control.h"
+#include "shortcuts.h"
 #include "skin_picture_store.h"
 #include "single_instance.h"
 #include "sound_players.h"
 #include "word_lists.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
+
+#include <cmath>
 
 namespace {
 
@@ -38,7 +45,12 @@ TfrmMain::TfrmMain(const QStringList &argumenty)
     FormCreate(argumenty);
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    // The desk goes with the window's children, after the run control.
+    if (m_biurko)
+        m_biurko->ustawSterowanie(nullptr);
+}
 
 void TfrmMain::FormCreate(const QStringList &argumenty)
 {
@@ -52,15 +64,63 @@ void TfrmMain::FormCreate(const QStringList &argumenty)
     m_panelTesty = new PanelTesty(m_stan.folderCwiczen, this);
     PrzeniesDaneProfili();
     m_stan.wersjaProgramu = WersjaPliku(QString(), QStringLiteral("%d.%d.%d.%d"));
+    ZainstalujSkroty();
     m_kursory.Zarejestruj(*m_obrazki);
     m_stan.kodyOdbiorcow = WczytajKodyOdbiorcow(m_stan.folderProgramu);
     m_stan.opcje = WczytajOpcjeSystemowe(m_stan.folderProfili + QStringLiteral("fla.set"));
     m_kursory.UstawKursor(m_stan.opcje.nrKursora);
+    UtworzBiurko();
+    UtworzOknoGry();
     UtworzKatalogCwiczen();
-    m_stan.gracze = TGracze{};
-    WczytajProfile(m_stan.folderProfili, m_stan.gracze);
+    WczytajGraczy();
     WczytajTekstyPanelu(m_stan.folderJezykow, kodJezyka(m_stan.nrJezyka), m_stan.teksty);
     WczytajSlowa();
+    WysrodkujBiurko();
+}
+
+void TfrmMain::ZainstalujSkroty()
+{
+    // The actions reach the desk once it exists; until then only the right
+    // mouse button is kept away.
+    m_akcje = std::make_unique<TAkcjeBiurka>(m_stan);
+    m_skroty = std::make_unique<TObslugaKomunikatow>(*m_akcje, m_stan);
+    qApp->installEventFilter(m_skroty.get());
+}
+
+void TfrmMain::UtworzBiurko()
+{
+    m_biurko = new TfrmBiurko(m_stan, *m_obrazki, *m_obrazkiEdycji, *m_dialogi, this);
+    m_biurko->hide(); // shown once start-up has finished
+    m_dialogi->ustawOkna(this, m_biurko);
+    m_biurko->ustawPrzywracanieKursora([this] { PrzywrocKursor(); });
+    m_biurko->ustawOknoDodawaniaGracza([this] { return PokazDodawanieGracza(*m_obrazki, m_stan, m_biurko); });
+}
+
+void TfrmMain::UtworzOknoGry()
+{
+    // A child of the desk: it goes with it.
+    auto *gra = new TfrmGra(m_biurko);
+    gra->ustawKursory([this] { PrzywrocKursor(); }, [this] { m_kursory.UstawKursor(0); });
+    m_sterowanie = std::make_unique<TSterowanieGra>(m_stan, *gra, *m_biurko, *m_dialogi);
+    m_sterowanie->ustawSladTestowy([this](const QString &linia) { m_panelTesty->Memo1->setPlainText(linia); });
+    m_biurko->ustawSterowanie(m_sterowanie.get());
+    m_akcje->ustawBiurko(m_biurko, m_sterowanie.get());
+}
+
+void TfrmMain::WczytajGraczy()
+{
+    m_stan.gracze = TGracze{};
+    WczytajProfile(m_stan.folderProfili, m_stan.gracze);
+    m_biurko->WypelnijListeGraczy();
+}
+
+void TfrmMain::WysrodkujBiurko()
+{
+    // On a screen smaller than the desk both may be negative.
+    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize rozmiar = ekran->geometry().size();
+    m_biurko->move(int(std::floor((rozmiar.width() - TfrmBiurko::kSzerokosc) / 2.0)),
+                   int(std::floor((rozmiar.height() - TfrmBiurko::kWysokosc) / 2.0)));
 }
 
 void TfrmMain::WczytajSlowa()
@@ -94,6 +154,7 @@ void TfrmMain::UtworzKatalogCwiczen()
     m_stan.cwiczenia = UtworzCwiczenia(m_stan.numeryCwiczen);
     WczytajIdCwiczen(folderCwiczenEdycji(m_stan), m_stan.cwiczenia);
     WczytajNazwyCwiczen(folderJezykaEdycji(m_stan), m_stan.nrEdycji, m_stan.cwiczenia);
+    m_biurko->WypelnijListeGier();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -109,6 +170,10 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     m_stan.ekranBiurka = 0;
+    if (m_stan.opcje.ZawszePowitanie)
+        m_biurko->OdswiezBiurko();
+    else
+        m_sterowanie->bStartClick();
     m_dzwieki = std::make_unique<TOdtwarzaczeDzwiekow>(this);
     m_dzwieki->Uruchom(m_stan, *m_dialogi);
 }
@@ -151,7 +216,17 @@ bool TfrmMain::PoUtworzeniu()
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kordela - Miralo 2"));
     setWindowTitle(m_stan.teksty.APLICATION_TITLE_.value(m_stan.nrEdycji));
-    return !CzyJuzUruchomiony();
+    if (CzyJuzUruchomiony())
+        return false;
+    PokazBiurko();
+    return true;
+}
+
+void TfrmMain::PokazBiurko()
+{
+    m_biurko->show();
+    m_biurko->UksztaltujBiurko();
+    m_biurko->PrzeksztaltujBiurko();
 }
 
 bool TfrmMain::CzyJuzUruchomiony()
@@ -191,13 +266,4 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Image1->setGeometry(rect());
-}
-
-void TfrmMain::keyPressEvent(QKeyEvent *event)
-{
-    // A borderless full-screen window needs a key to leave it by.
-    if (event->key() == Qt::Key_Escape)
-        close();
-    else
-        QWidget::keyPressEvent(event);
 }

@@ -12,8 +12,12 @@ class TOdtwarzaczeDzwiekow;
 class QLabel;
 class PanelTesty;
 class SingleInstance;
+class TAkcjeBiurka;
+class TfrmBiurko;
 class TfrmPictures;
 class TfrmPicturesPA;
+class TObslugaKomunikatow;
+class TSterowanieGra;
 
 // The main window: lies behind the desk, fills the screen with the
 // backdrop, and owns the application's state and everything that lasts for
@@ -30,11 +34,14 @@ public:
     // The start-up steps once the window exists and is shown. False when
     // another copy runs from the same folder: the caller then ends.
     bool PoUtworzeniu();
+    // Its last steps: the desk is shown and shaped as a layer of this window.
+    void PokazBiurko();
 
     StanAplikacji &stan() { return m_stan; }
     const TfrmPictures &obrazki() const { return *m_obrazki; }
     OknaDialogowe &dialogi() { return *m_dialogi; }
     PanelTesty *panelTesty() const { return m_panelTesty; }
+    TfrmBiurko *biurko() const { return m_biurko; }
 
     // Registers the program's pointers again and makes nrKursora the screen
     // pointer, as every window that may have changed it does when it ends.
@@ -43,7 +50,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -55,8 +61,13 @@ private:
 
     void UstawFoldery(const QStringList &argumenty);
     void PrzeniesDaneProfili();
+    void ZainstalujSkroty();
+    void UtworzBiurko();
+    void UtworzOknoGry();
     void UtworzKatalogCwiczen();
+    void WczytajGraczy();
     void WczytajSlowa();
+    void WysrodkujBiurko();
     void PokazDraperie();
     bool CzyJuzUruchomiony();
 
@@ -66,6 +77,12 @@ private:
     std::unique_ptr<OknaDialogowe> m_dialogi;
     std::unique_ptr<SingleInstance> m_instancja;
     std::unique_ptr<TOdtwarzaczeDzwiekow> m_dzwieki;
+    // The run control lives while the exercise window, a child of the
+    // desk, does; the shortcuts go before the actions they call.
+    std::unique_ptr<TSterowanieGra> m_sterowanie;
+    std::unique_ptr<TAkcjeBiurka> m_akcje;
+    std::unique_ptr<TObslugaKomunikatow> m_skroty;
+    TfrmBiurko *m_biurko = nullptr;
     PanelTesty *m_panelTesty = nullptr;
     KursoryProgramu m_kursory;
     QLabel *Image1 = nullptr; // the backdrop picture, stretched over the window

@@ -31,11 +31,15 @@ QString qmlTwin(const QString &swfPath)
 }
 
 // Only functions the movie itself declares may be called: a request must
-// never reach what every item has (deleteLater, grabToImage, …).
+// never reach what every item has (deleteLater, grabToImage, …). QML names
+// begin with a small letter, so a call named with a capital ("SetTyp")
+// reaches the function with a small first letter ("setTyp").
 int movieFunctionIndex(const QQuickItem *root, const QString &function)
 {
     const QMetaObject *meta = root->metaObject();
-    const QByteArray name = function.toUtf8();
+    QByteArray name = function.toUtf8();
+    if (!name.isEmpty())
+        name[0] = char(QChar::toLower(uint(uchar(name[0]))));
     for (int index = meta->methodCount() - 1; index >= QQuickItem::staticMetaObject.methodCount(); --index) {
         const QMetaMethod method = meta->method(index);
         if (method.methodType() != QMetaMethod::Signal && method.access() == QMetaMethod::Public

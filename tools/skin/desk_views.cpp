@@ -142,6 +142,12 @@ void drawChalkboard(QPainter &painter, const QRectF &board, quint32 seed)
     painter.fillRect(QRectF(ledge.left() + 52, ledge.top() - 3, 12, 5), QColor(0xF7, 0xD2, 0x6B));
 }
 
+// A name plate over the notebook for the player's name (at 603,140).
+void drawNamePlate(QPainter &painter)
+{
+    fillPaper(painter, QRectF(596, 134, 266, 28), 8, false);
+}
+
 void drawIntro(QPainter &painter)
 {
     const QRectF board(32, 152, 446, 500);
@@ -164,8 +170,7 @@ void drawPlayerChoice(QPainter &painter)
     chalkArrow(painter, QPointF(430, 530), QPointF(300, 560));
     chalkStar(painter, QPointF(440, 610), 11);
     carveTray(painter, QRectF(46, 519, 210, 40), 10); // add and remove at 524
-    // a name plate over the notebook for the player's name
-    fillPaper(painter, QRectF(596, 134, 266, 28), 8, false);
+    drawNamePlate(painter);
     drawNotebook(painter);
 }
 
@@ -182,6 +187,7 @@ void drawExerciseChoice(QPainter &painter)
     engrave(painter, QRectF(300, 620, 136, 40), QStringLiteral("obrazek"), 17, Qt::AlignRight | Qt::AlignVCenter);
     carveTray(painter, kLevelTray, 12);
     engrave(painter, QRectF(236, 676, 172, 30), QStringLiteral("Poziom:"), 19, Qt::AlignRight | Qt::AlignVCenter);
+    drawNamePlate(painter);
     drawNotebook(painter);
 }
 

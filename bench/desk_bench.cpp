@@ -1,0 +1,108 @@
+// The cost of a desk screen change: OdswiezBiurko (every control set from
+// the screen table, the screen's own steps) and PrzeksztaltujBiurko (the
+// view picture and the desk's mask), offscreen, on the sample skin.
+#include "app_state.h"
+#include "desk_window.h"
+#include "dialog_port.h"
+#include "edition_picture_store.h"
+#include "main_window_registry.h"
+#include "skin_picture_store.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentDialogs : public DialogPort
+{
+public:
+    int PokazKomunikat(const QString &, quint16, Wlasciciel, int) override { return OdpowiedzTak; }
+    void pokazPostep(bool, const QString &, bool) override {}
+    void ustawPostep(int) override {}
+    void zamknijPostep() override {}
+};
+
+// A desk over the sample installation, as a layer of a shown main window,
+// with the nineteen exercises and no player (nothing is written).
+struct Desk
+{
+    Desk()
+        : pictures(edition)
+    {
+        edition.setFolder(QStringLiteral(KORDELA_INSTALL_ROOT "/SKIN/mi/"));
+        pictures.setFolder(QStringLiteral(KORDELA_INSTALL_ROOT "/SKIN/"));
+        state.folderProgramu = QStringLiteral(KORDELA_INSTALL_ROOT "/");
+        state.folderCwiczen = state.folderProgramu + QStringLiteral("EXERCISES/");
+        state.folderProfili = profiles.path() + u'/';
+        for (int n = 1; n <= 19; ++n) {
+            TCwiczenie cw;
+            cw.numer = n;
+            cw.nazwa = QStringLiteral("Cwiczenie %1").arg(n);
+            cw.opis = QStringLiteral("Opis %1").arg(n);
+            cw.poziom = n % 5;
+            state.numeryCwiczen.append(QString::number(n));
+            state.cwiczenia.push_back(cw);
+        }
+        main.resize(1280, 1024);
+        desk = new TfrmBiurko(state, pictures, edition, dialogs, &main);
+        desk->WypelnijListeGier();
+        main.show();
+        zarejestrujOknoGlowne(&main);
+        desk->UksztaltujBiurko();
+    }
+    ~Desk() { zarejestrujOknoGlowne(nullptr); }
+
+    QTemporaryDir profiles;
+    TfrmPicturesPA edition;
+    TfrmPictures pictures;
+    StanAplikacji state;
+    SilentDialogs dialogs;
+    QWidget main;
+    TfrmBiurko *desk = nullptr;
+};
+
+// One screen change, walking the screens in the order a session meets them.
+void BM_ScreenChange(benchmark::State &bench)
+{
+    Desk d;
+    const int screens[] = {0, 1, 2, 3, 2, 4, 2, 3, 5, 3};
+    std::size_t step = 0;
+    for (auto _ : bench) {
+        d.state.ekranBiurka = quint8(screens[step++ % std::size(screens)]);
+        d.state.nrCwiczenia = int(step % 19);
+        d.desk->OdswiezBiurko();
+        d.desk->PrzeksztaltujBiurko();
+    }
+}
+BENCHMARK(BM_ScreenChange)->Unit(benchmark::kMicrosecond);
+
+// The first shaping of a view: its picture's region is worked out once.
+void BM_FirstShapingOfAView(benchmark::State &bench)
+{
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        Desk d;
+        d.state.ekranBiurka = 3;
+        bench.ResumeTiming();
+        d.desk->PrzeksztaltujBiurko();
+    }
+}
+BENCHMARK(BM_FirstShapingOfAView)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,203 @@
+#include "desk_window.h"
+
+#include "app_state.h"
+#include "code_tables.h"
+#include "desk_texts.h"
+#include "drawn_list.h"
+#include "movie_host.h"
+#include "skin_picture_store.h"
+#include "skrim_button.h"
+#include "velton_button.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+void TfrmBiurko::OdswiezBiurko()
+{
+    for (QLabel *termometr : {imgTermometr, imgTermometrNad, imgTermometrPod})
+        termometr->hide();
+    ZastosujTabeleEkranow();
+    switch (m_stan.ekranBiurka) {
+    case kEkranPowitanie:
+        OdswiezPowitanie();
+        break;
+    case kEkranGracze:
+        bDalej->setPictures(m_obrazki, QStringLiteral("pZaloguj"));
+        bDalej->setEnabledState(bDalej->isEnabled());
+        PokazStatystyki();
+        break;
+    case kEkranCwiczenia:
+        OdswiezCwiczenia();
+        break;
+    case kEkranGra:
+        OdswiezGre();
+        break;
+    case kEkranOpcjeCwiczen:
+    case kEkranOpcjeGry:
+        OdswiezOpcje();
+        break;
+    default:
+        break;
+    }
+    pTwojeOsiagniecia->show();
+}
+
+void TfrmBiurko::ZastosujTabeleEkranow()
+{
+    const TWarunkiBiurka warunki{m_stan.ekranBiurka, m_stan.czyGraTrwa, m_stan.nrEdycji, biezacyPoziom()};
+    for (const TWierszEkranow &wiersz : TabelaEkranow()) {
+        QWidget *k = kontrolka(wiersz.kontrolka);
+        const TStanKontrolki stan = StanKontrolki(wiersz, warunki);
+        if (stan.widoczna)
+            k->setVisible(*stan.widoczna);
+        if (!stan.wlaczona)
+            continue;
+        // A picture button shows its enabled or disabled picture at once.
+        if (auto *przycisk = qobject_cast<TSkrimButton *>(k))
+            przycisk->setEnabledState(*stan.wlaczona);
+        else
+            k->setEnabled(*stan.wlaczona);
+    }
+}
+
+void TfrmBiurko::PokazHtml(const QString &html)
+{
+    pnlOpisCw->hide();
+    memOpisCw->setHtml(html);
+    memOpisCw->show();
+}
+
+void TfrmBiurko::OdswiezPowitanie()
+{
+    pTwojeOsiagniecia->setPixmap(m_obrazki.picture(QStringLiteral("pTwojeOsiagnieciaNowy")));
+    for (QLabel *label : {lUserBiurko, lUserBiurkoCien, lUserGra})
+        label->clear();
+    PokazHtml(tekstPowitalny(m_stan.teksty.TEKST_POWITALNY, kodJezyka(m_stan.nrJezyka), kodEdycji(m_stan.nrEdycji)));
+}
+
+void TfrmBiurko::OdswiezCwiczenia()
+{
+    pTwojeOsiagniecia->setPixmap(m_obrazki.picture(QStringLiteral("pTwojeOsiagnieciaNowy")));
+    const int poziom = biezacyPoziom();
+    // The current level is the greyed one.
+    for (TSkrimButton *przycisk : {bLatwy, bSredni, bTrudny, bUzytkownika, bNauka})
+        przycisk->setEnabledState(przycisk->tag() != poziom);
+    if (isVisible())
+        lbListaGier->setFocus();
+    UstawWidokOpisu(m_stan.oczko);
+}
+
+QString TfrmBiurko::nazwaCwiczeniaZListy() const
+{
+    const int wiersz = lbListaGier->currentRow();
+    if (wiersz < 0 || std::size_t(wiersz) >= m_cwiczeniaListy.size())
+        return {};
+    return m_stan.cwiczenia[std::size_t(m_cwiczeniaListy[std::size_t(wiersz)])].nazwa;
+}
+
+void TfrmBiurko::OdswiezGre()
+{
+    bDalej->setPictures(m_obrazki, QStringLiteral("pDalej"));
+    bDalej->setEnabledState(bDalej->isEnabled());
+    imgZegar->setPixmap(m_obrazki.picture(QStringLiteral("pBezZegar")));
+    lblZegar->hide();
+    if (!m_stan.czyGraTrwa) {
+        imgTermometrNad->hide();
+        imgTermometrPod->hide();
+    }
+    bWybierzCw->setPictures(m_obrazki, QStringLiteral("pZmienCw"));
+    bWybierzCw->setEnabledState(bWybierzCw->isEnabled());
+    lNazwaGry->setText(nazwaCwiczeniaZListy());
+    lPoziomGra->setText(nazwaPoziomu(m_stan.teksty.NAZWY_POZIOMOW_, biezacyPoziom()));
+    if (!jestCwiczenie() || biezacyPoziom() != kPoziomNauki)
+        return;
+    const QString puchar = pucharPodpoziomu(m_stan.cwiczenia[std::size_t(m_stan.nrCwiczenia)].postepTN);
+    if (!puchar.isEmpty())
+        imgPuchar->setPixmap(m_obrazki.picture(puchar));
+    OdswiezBaterie();
+}
+
+void TfrmBiurko::OdswiezOpcje()
+{
+    bDalej->setPictures(m_obrazki, QStringLiteral("pDalej"));
+    bDalej->setEnabledState(bDalej->isEnabled());
+    lUserGra->setText(m_stan.gracze.nazwaGracza);
+    const QString nazwa = jestCwiczenie() ? m_stan.cwiczenia[std::size_t(m_stan.nrCwiczenia)].nazwa : QString();
+    lNazwaGry->setText(nazwa);
+    lPoziomGra->setText(nazwaPoziomu(m_stan.teksty.NAZWY_POZIOMOW_, biezacyPoziom()));
+    UstawPaskiPresetow();
+}
+
+void TfrmBiurko::UstawPaskiPresetow()
+{
+    const bool uzytkownika = jestCwiczenie() && biezacyPoziom() == kPoziomUzytkownika;
+    pPobierzOpcje->setPixmap(
+        m_obrazki.picture(uzytkownika ? QStringLiteral("pPobierzTlo") : QStringLiteral("pPobierzTloBez")));
+    for (QLabel *preset : pPobierz)
+        preset->setVisible(uzytkownika);
+    for (QLabel *etykieta : {lblLatwy, lblSredni, lblTrudny})
+        etykieta->setVisible(uzytkownika);
+    if (!uzytkownika)
+        return;
+    const TCwiczenie &cw = m_stan.cwiczenia[std::size_t(m_stan.nrCwiczenia)];
+    const std::pair<QLabel *, int> etykiety[] = {
+        {lblLatwy, cw.poziomLatwy}, {lblSredni, cw.poziomSredni}, {lblTrudny, cw.poziomTrudny}};
+    for (const auto &[etykieta, preset] : etykiety)
+        etykieta->move(lewaEtykietyPresetu(etykieta->width(), preset), 0);
+}
+
+QWidget *TfrmBiurko::kontrolka(TKontrolkaBiurka k) const
+{
+    using K = TKontrolkaBiurka;
+    switch (k) {
+    case K::pLogo: return pLogo;
+    case K::bInfo: return bInfo;
+    case K::bUstawienia: return bUstawienia;
+    case K::lbListaGraczy: return lbListaGraczy;
+    case K::fbUsersUp: return fbUsersUp;
+    case K::fbUsersDown: return fbUsersDown;
+    case K::bDodaj: return bDodaj;
+    case K::bUsun: return bUsun;
+    case K::bDodajEx: return bDodajEx;
+    case K::bUsunEx: return bUsunEx;
+    case K::lbListaGier: return lbListaGier;
+    case K::bLatwy: return bLatwy;
+    case K::bSredni: return bSredni;
+    case K::bTrudny: return bTrudny;
+    case K::bUzytkownika: return bUzytkownika;
+    case K::bNauka: return bNauka;
+    case K::bOczkotxtwybrany: return bOczkotxtwybrany;
+    case K::bOczkotxtniewybrany: return bOczkotxtniewybrany;
+    case K::bOczkoimgwybrany: return bOczkoimgwybrany;
+    case K::bOczkoimgniewybrany: return bOczkoimgniewybrany;
+    case K::bWizytowka: return bWizytowka;
+    case K::bPrezentacja: return bPrezentacja;
+    case K::bMyszka: return bMyszka;
+    case K::bKd1: return bKd1;
+    case K::bPokazZrodla: return bPokazZrodla;
+    case K::panDolny: return panDolny;
+    case K::panPobierzOpcje: return panPobierzOpcje;
+    case K::panZegar: return panZegar;
+    case K::imgTermometr: return imgTermometr;
+    case K::imgPuchar: return imgPuchar;
+    case K::panBateriaBad: return panBateriaBad;
+    case K::panBateriaGood: return panBateriaGood;
+    case K::panBateriaBadPuchar: return panBateriaBadPuchar;
+    case K::panBateriaGoodPuchar: return panBateriaGoodPuchar;
+    case K::bStart: return bStart;
+    case K::bDalej: return bDalej;
+    case K::bPauza: return bPauza;
+    case K::bZmienUser: return bZmienUser;
+    case K::bWybierzCw: return bWybierzCw;
+    case K::bOpcje: return bOpcje;
+    case K::sfWiadomosc: return sfWiadomosc;
+    case K::sbNotatnik: return sbNotatnik;
+    case K::bStatyLatwy: return bStatyLatwy;
+    case K::bStatySredni: return bStatySredni;
+    case K::bStatyTrudny: return bStatyTrudny;
+    case K::bStatyUzytkownika: return bStatyUzytkownika;
+    case K::bStatyNauka: return bStatyNauka;
+    }
+    return nullptr;
+}

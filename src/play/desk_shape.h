@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+
+// The desk's outline: the picture of the current view and the region that
+// takes the mouse, worked out apart from the window.
+
+// The skin picture of a desk screen: pTloIntro, pTloGracz, pTloMenu,
+// pTloGra (pTloGraTN when the current exercise is on the learning level),
+// pTloOpcje; empty for any other screen.
+QString obrazWidoku(int ekranBiurka, int poziomBiezacego);
+
+// The pixels of the picture that are not fully transparent: only fully
+// transparent pixels let the mouse through, soft edges and shadows do not.
+QRegion regionNieprzezroczysty(const QImage &obraz);
+
+// The desk's region: the picture's region and the rectangle of every
+// visible control.
+QRegion regionBiurka(const QRegion &obraz, const QList<QRect> &widoczneKontrolki);

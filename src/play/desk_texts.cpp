@@ -1,0 +1,66 @@
+#include "desk_texts.h"
+
+#include "exercise_record.h"
+#include "text_helpers.h"
+
+namespace {
+
+// The preset pictures stand 35 pixels apart, the first centred at 139.
+constexpr int kSrodekPierwszegoPresetu = 139;
+constexpr int kOdstepPresetow = 35;
+constexpr int kSzerokoscPresetu = 17;
+
+QString bezKrzyzykow(const QString &opis)
+{
+    return QString(opis).remove(u'#');
+}
+
+QString zyczenie(const QString &powodzenia)
+{
+    return QStringLiteral("<p align=\"right\"><b>") + powodzenia + QStringLiteral("!</b></p>");
+}
+
+} // namespace
+
+QString obrazekPowitalny(const QString &kodJezyka, const QString &kodEdycji)
+{
+    return QStringLiteral("./LANG/") + kodJezyka + u'/' + kodEdycji + QStringLiteral("/start.jpg");
+}
+
+QString tekstPowitalny(const QString &szablon, const QString &kodJezyka, const QString &kodEdycji)
+{
+    return ZamienWszystko(szablon, QStringLiteral("@@@"), obrazekPowitalny(kodJezyka, kodEdycji));
+}
+
+QString opisCwiczenia(const QString &opis, const QString &powodzenia)
+{
+    return bezKrzyzykow(opis) + zyczenie(powodzenia);
+}
+
+QString opisCwiczeniaWidoku(const QString &opis, const QString &powodzenia)
+{
+    return QStringLiteral("<div style=\"font-size: 12px\">") + opisCwiczenia(opis, powodzenia)
+           + QStringLiteral("</div>");
+}
+
+QString nazwaPoziomu(const QStringList &nazwyPoziomow, int poziom)
+{
+    return poziom >= 0 && poziom < kLiczbaPoziomow ? nazwyPoziomow.value(poziom) : QString();
+}
+
+QString pucharPodpoziomu(int postepTN)
+{
+    if (postepTN < 0 || postepTN >= kPodpoziomyNauki)
+        return {};
+    return QStringLiteral("pPuchar") + QString::number(postepTN + 1);
+}
+
+int lewaEtykietyPresetu(int szerokoscEtykiety, int preset)
+{
+    return kSrodekPierwszegoPresetu - szerokoscEtykiety / 2 + kOdstepPresetow * preset;
+}
+
+int lewaPresetu(int preset)
+{
+    return kSrodekPierwszegoPresetu - kSzerokoscPresetu / 2 + kOdstepPresetow * preset;
+}
