@@ -146,7 +146,9 @@ TEST_P(ExerciseMovie, EndlessTimeSendsNoTick)
     run.host.call(QStringLiteral("set_czasLimit"), {QStringLiteral("2|1")});
     run.start(&cwiczenie.teksty, kFast);
     ASSERT_TRUE(run.waitForPhase(QStringLiteral("odpowiedz")));
-    QTest::qWait(200); // far beyond two seconds of game time
+    // A second and a half of game time: a running clock would have ticked
+    // twice, while a stream of pictures has not yet passed its first target.
+    QTest::qWait(30);
     run.host.call(QStringLiteral("testOdpowiedz"), {QStringLiteral("1")});
     checkAnswer(run, QStringLiteral("FINISH WIN"));
     EXPECT_TRUE(run.ticks().isEmpty());
