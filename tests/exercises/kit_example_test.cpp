@@ -2,6 +2,7 @@
 // whole game: the document's example stays working.
 #include "folder_copy.h"
 #include "exercise_launch.h"
+#include "document_code.h"
 #include "movie_host.h"
 
 #include <QDir>
@@ -10,36 +11,15 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The first qml code block under the heading "## Writing an exercise".
 QString exampleFromDocument()
 {
-    QFile document(QStringLiteral(KORDELA_DOCS_FOLDER "/movies.md"));
-    if (!document.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    QTextStream in(&document);
-    bool underHeading = false;
-    bool inBlock = false;
-    QString code;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (inBlock) {
-            if (line == u"```")
-                return code;
-            code += line + u'\n';
-        } else if (line.startsWith(u"#")) {
-            underHeading = line == u"## Writing an exercise";
-        } else if (underHeading && line == u"```qml") {
-            inBlock = true;
-        }
-    }
-    return QString();
+    return qmlBlockUnderHeading(QStringLiteral(KORDELA_DOCS_FOLDER "/movies.md"), QStringLiteral("## Writing an exercise"));
 }
 
 TEST(KitExample, PlaysAWholeGame)

@@ -1,6 +1,7 @@
 // The skeleton of an exercise movie in docs/movies.md, taken from the
 // document itself, loads and plays a whole game in the movie host.
 #include "keyboard_proxy.h"
+#include "document_code.h"
 #include "movie_host.h"
 
 #include "message_catcher.h"
@@ -12,36 +13,15 @@
 #include <QQuickWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The first qml code block after the skeleton's heading.
 QString skeletonFromDocument()
 {
-    QFile document(QStringLiteral(KORDELA_DOCS_FOLDER "/movies.md"));
-    if (!document.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    QTextStream in(&document);
-    bool underHeading = false;
-    bool inBlock = false;
-    QString code;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (inBlock) {
-            if (line == u"```")
-                return code;
-            code += line + u'\n';
-        } else if (line.startsWith(u"## ")) {
-            underHeading = line == u"## The skeleton of an exercise movie";
-        } else if (underHeading && line == u"```qml") {
-            inBlock = true;
-        }
-    }
-    return QString();
+    return qmlBlockUnderHeading(QStringLiteral(KORDELA_DOCS_FOLDER "/movies.md"), QStringLiteral("## The skeleton of an exercise movie"));
 }
 
 class Skeleton : public ::testing::TestWithParam<bool>
