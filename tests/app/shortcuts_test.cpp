@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include "shortcuts.h"
 
 #include "add_player_dialog.h"
@@ -76,14 +77,6 @@ void whenDialogOpens(std::function<void(T_frmModalne *)> act)
         else
             whenDialogOpens(act);
     });
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 // The whole program on a copy of the sample installation whose exercise 01

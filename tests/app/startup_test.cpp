@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include "dialog_answerer.h"
 #include "dialog_port.h"
 #include "main_window.h"
@@ -12,14 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 // A small installation and an empty user data folder for one start.
 class Startup : public ::testing::Test

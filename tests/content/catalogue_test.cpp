@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include "catalogue.h"
 #include "encrypted_ini.h"
 #include "fake_dialog_port.h"
@@ -9,14 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 // An installation folder with enciphered definitions and language files.
 class Catalogue : public ::testing::Test

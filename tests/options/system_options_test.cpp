@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include "ini_file.h"
 #include "system_options.h"
 
@@ -13,13 +14,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kUstaw = QStringLiteral("USTAW");
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 class SystemOptions : public ::testing::Test
 {

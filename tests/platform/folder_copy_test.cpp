@@ -1,3 +1,4 @@
+#include "test_files.h"
 #include "folder_copy.h"
 
 #include <QDir>
@@ -5,24 +6,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 TEST(FolderCopy, CopiesFilesSubfoldersAndEmptyFoldersWithoutOverwriting)
 {
