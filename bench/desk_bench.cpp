@@ -8,7 +8,6 @@
 #include "main_window_registry.h"
 #include "skin_picture_store.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -93,16 +92,3 @@ void BM_FirstShapingOfAView(benchmark::State &bench)
 BENCHMARK(BM_FirstShapingOfAView)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 // start-up; warm: one host loading the movie again, as game after game.
 #include "movie_host.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -95,16 +94,3 @@ BENCHMARK(BM_ExerciseCold)->Apply(exercises);
 BENCHMARK(BM_ExerciseWarm)->Apply(exercises);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

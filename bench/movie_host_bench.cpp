@@ -4,7 +4,6 @@
 // frame is drawn.
 #include "movie_host.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QQuickWidget>
@@ -107,16 +106,3 @@ void BM_LoadToFirstFrame(benchmark::State &state)
 BENCHMARK(BM_LoadToFirstFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

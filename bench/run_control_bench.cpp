@@ -7,7 +7,6 @@
 #include "movie_commands.h"
 #include "run_control.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -121,16 +120,3 @@ void BM_TenThousandClockTicks(benchmark::State &bench)
 BENCHMARK(BM_TenThousandClockTicks)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
