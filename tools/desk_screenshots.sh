@@ -10,22 +10,7 @@
 #   <out>/desk-1-statistics.png     back to the player choice: the statistics
 # usage: tools/desk_screenshots.sh [program] [out-folder]
 set -euo pipefail
-program=${1:-build/install-root/kordela}
-out=${2:-screenshots}
-mkdir -p "$out"
-
-data_home=$(mktemp -d)
-display_number=$((90 + RANDOM % 100))
-Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-cleanup() {
-  kill "${program_pid:-}" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$data_home"
-}
-trap cleanup EXIT
-export DISPLAY=":$display_number"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb_session.sh"
 
 # Desk coordinates to screen coordinates.
 click() { xdotool mousemove $((128 + $1)) $((128 + $2)) click 1; sleep "${3:-0.6}"; }
