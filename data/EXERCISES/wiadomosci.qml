@@ -1,6 +1,6 @@
 import QtQuick
 
-// The desk's message badge: an envelope on the welcome board. With a new
+// The desk's message badge: an envelope taped to the welcome board. With a new
 // message from the makers (SetCzyWiadomosc("1")) it glows and wears a red
 // mark; the program opens the message on a click, which the host reports.
 // The program's calls SetTyp and SetCzyWiadomosc reach setTyp and setCzyWiadomosc.
@@ -49,6 +49,8 @@ Item {
         y: 56
         width: 100
         height: 66
+        // taped slightly askew, like the note beside it on the board
+        rotation: -5
 
         Rectangle {
             x: 3
@@ -80,6 +82,19 @@ Item {
                 color: root.nowa ? "#E0A526" : "#B8C4CA"
                 rotation: modelData * 33
             }
+        }
+
+        // a strip of tape holding the envelope to the board
+        Rectangle {
+            x: parent.width / 2 - width / 2
+            y: -7
+            width: 34
+            height: 13
+            rotation: 4
+            color: "#F3E3A0"
+            opacity: 0.85
+            border.width: 1
+            border.color: "#D9C27A"
         }
 
         Rectangle {
