@@ -22,9 +22,7 @@ const QColor kTloOpisu(239, 234, 229);     // 15067887 as 0x00BBGGRR
 const QColor kKolorNazwyGracza(0, 128, 0); // green over silver
 const QColor kCienNazwyGracza(192, 192, 192);
 
-// The lists show whole lines only: 18 of 19 pixels in the 353 pixels the
-// layout gives them; the others scroll into view.
-const QRect kMiejsceListy(36, 154, 207, 353 / TListaRysowana::kWysokoscPozycji * TListaRysowana::kWysokoscPozycji);
+const QRect kMiejsceListy(36, 154, 207, 353);
 const QSize kRozmiarOpisu(350, 355);
 
 // The desk's faces, each followed by faces of about its width for systems

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <utility>
@@ -11,6 +13,51 @@ namespace {
 
 const QColor kKolorNazwy(0, 0, 255);
 const QColor kKolorPodkreslenia(0, 128, 0);
+const QColor kKolorStrzalki(0, 0, 255, 150);
+
+// The strip below the whole lines: a small triangle pointing down while
+// lines lie below the last one shown, one pointing up while lines lie above.
+class PasekStrzalek : public QWidget
+{
+public:
+    explicit PasekStrzalek(QAbstractScrollArea *lista)
+        : QWidget(lista)
+        , m_lista(lista)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        connect(lista->verticalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+        connect(lista->verticalScrollBar(), &QScrollBar::rangeChanged, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_lista->palette().base());
+        const QScrollBar *pasek = m_lista->verticalScrollBar();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal srodek = width() / 2.0;
+        if (pasek->value() > 0)
+            rysujTrojkat(painter, srodek - 12, false);
+        if (pasek->value() < pasek->maximum())
+            rysujTrojkat(painter, srodek + 12, true);
+    }
+
+private:
+    void rysujTrojkat(QPainter &painter, qreal x, bool wDol) const
+    {
+        const qreal gora = 2;
+        const qreal dol = qMax(gora + 4, height() - 2.0);
+        QPainterPath trojkat;
+        trojkat.moveTo(x - 7, wDol ? gora : dol);
+        trojkat.lineTo(x + 7, wDol ? gora : dol);
+        trojkat.lineTo(x, wDol ? dol : gora);
+        trojkat.closeSubpath();
+        painter.fillPath(trojkat, kKolorStrzalki);
+    }
+
+    QAbstractScrollArea *m_lista;
+};
 
 // Draws one line of the list: icon, name and, when selected, the white
 // line with the double underline.
@@ -72,6 +119,7 @@ private:
 TListaRysowana::TListaRysowana(Rodzaj rodzaj, QWidget *rodzic)
     : QListWidget(rodzic)
     , m_rodzaj(rodzaj)
+    , m_pasekStrzalek(new PasekStrzalek(this))
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -143,6 +191,14 @@ void TListaRysowana::selectionChanged(const QItemSelection &selected, const QIte
     QListWidget::selectionChanged(selected, deselected);
     // the underline reaches into the next line, which a per-item update misses
     viewport()->update();
+}
+
+void TListaRysowana::resizeEvent(QResizeEvent *event)
+{
+    const int reszta = height() % kWysokoscPozycji;
+    setViewportMargins(0, 0, 0, reszta);
+    m_pasekStrzalek->setGeometry(0, height() - reszta, width(), reszta);
+    QListWidget::resizeEvent(event);
 }
 
 bool WybierzNastepny(TListaRysowana *lista)

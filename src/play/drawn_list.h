@@ -11,7 +11,9 @@
 // The desk's list of players or of exercises, drawn by the program: blue
 // names on a tiled picture, no frame, no scroll bars, and the selected line
 // white with a green double underline. The player list puts each player's
-// mode icon before the name and keeps the names sorted.
+// mode icon before the name and keeps the names sorted. It shows whole lines
+// only; having no scroll bars, it marks in the strip left below them, with
+// small arrows, that more lines lie above or below.
 class TListaRysowana : public QListWidget
 {
     Q_OBJECT
@@ -51,11 +53,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     Rodzaj m_rodzaj;
     QList<QPixmap> m_ikony;
     TrybGracza m_trybGracza;
+    QWidget *m_pasekStrzalek;
 };
 
 // Move the selection one line down or up, wrapping round at the ends, and run
