@@ -1,20 +1,33 @@
-// The cost of launching an exercise (blank movie, exercise movie, options,
-// "startuj", texts, Play, attempt stored) and of the movie's clock ticks.
+// The cost of launching an exercise through the run control (blank movie,
+// exercise movie, options, "startuj", texts, Play, attempt stored) until the
+// exercise's first frame is drawn, warm, game after game: with the stand-in
+// movie of the play tests (the run control's own share) and with the real
+// exercise 1 of the sample installation, whose run also reports the peak
+// resident memory while it plays. And the cost of the movie's clock ticks.
 #include "app_state.h"
+#include "catalogue.h"
 #include "desk_port.h"
 #include "dialog_port.h"
 #include "game_window.h"
 #include "movie_commands.h"
+#include "movie_host.h"
+#include "progress.h"
 #include "run_control.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,12 +73,83 @@ public:
     void SladTestowy(const QString &) override {}
 };
 
+// The desk window, the exercise window on it and the run control over them.
+struct Launcher
+{
+    explicit Launcher(StanAplikacji &state)
+        : control(state, *window, desk, dialogs)
+    {
+        deskWindow.resize(1024, 768);
+        deskWindow.show();
+    }
+
+    QWidget deskWindow;
+    TfrmGra *window = new TfrmGra(&deskWindow);
+    SilentDesk desk;
+    SilentDialogs dialogs;
+    TSterowanieGra control;
+};
+
+// Launches the exercise and waits for its first frame; false when none came
+// within 2 s.
+bool launchToFirstFrame(Launcher &launcher)
+{
+    QEventLoop loop;
+    bool drawn = false;
+    const auto connection = QObject::connect(launcher.window->sfGra->quickWidget()->quickWindow(),
+                                             &QQuickWindow::afterRendering, &loop, [&] {
+                                                 drawn = true;
+                                                 loop.quit();
+                                             });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    launcher.control.UruchomCwiczenie();
+    giveUp.start(2000);
+    if (!drawn)
+        loop.exec();
+    QObject::disconnect(connection);
+    return drawn;
+}
+
+void runLaunches(benchmark::State &bench, Launcher &launcher)
+{
+    if (!launchToFirstFrame(launcher)) {
+        bench.SkipWithError("the exercise does not show");
+        return;
+    }
+    for (auto _ : bench) {
+        if (!launchToFirstFrame(launcher)) {
+            bench.SkipWithError("no frame within 2 s");
+            break;
+        }
+    }
+}
+
+// The process's peak resident memory in MiB; resetPeakRss starts it afresh
+// from the present size, so that it belongs to what runs after.
+double peakRssMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+void resetPeakRss()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 void copyFixture(const QString &name, const QString &target)
 {
     QFile::copy(QStringLiteral(KORDELA_PLAY_FIXTURES "/") + name, target);
 }
 
-void BM_LaunchExercise(benchmark::State &bench)
+void BM_LaunchStandInExercise(benchmark::State &bench)
 {
     QTemporaryDir dir;
     const QString root = dir.path() + u'/';
@@ -89,17 +173,39 @@ void BM_LaunchExercise(benchmark::State &bench)
     exercise.teksty = QStringLiteral("Brawo!#");
     state.cwiczenia = {exercise};
 
-    QWidget deskWindow;
-    deskWindow.resize(1024, 768);
-    auto *window = new TfrmGra(&deskWindow);
-    deskWindow.show();
-    SilentDesk desk;
-    SilentDialogs dialogs;
-    TSterowanieGra control(state, *window, desk, dialogs);
-    for (auto _ : bench)
-        control.UruchomCwiczenie();
+    Launcher launcher(state);
+    runLaunches(bench, launcher);
 }
-BENCHMARK(BM_LaunchExercise)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchStandInExercise)->Unit(benchmark::kMillisecond);
+
+// Exercise 1 of the sample installation as a new player in standard mode
+// has it after logging in: the real definition, texts and learning level.
+void BM_LaunchSampleExercise(benchmark::State &bench)
+{
+    QTemporaryDir profiles;
+    const QString root = QStringLiteral(KORDELA_INSTALL_ROOT "/");
+    StanAplikacji state;
+    state.folderProgramu = root;
+    state.folderCwiczen = root + QStringLiteral("EXERCISES/");
+    state.folderProfili = profiles.path() + u'/';
+    state.gracze.aktywnyGracz = QStringLiteral("000");
+    state.numeryCwiczen = UtworzNumeryCwiczen();
+    state.cwiczenia = UtworzCwiczenia(state.numeryCwiczen);
+    const QString edition = state.folderCwiczen + QStringLiteral("mi/");
+    SilentDialogs dialogs;
+    WczytajIdCwiczen(edition, state.cwiczenia);
+    WczytajNazwyCwiczen(root + QStringLiteral("LANG/pl/mi/"), 0, state.cwiczenia);
+    WczytajDefinicjeCwiczen(edition, QStringLiteral("0"), state.cwiczenia, dialogs, QString());
+    WczytajPostep(state.folderProfili, state.gracze.aktywnyGracz, state.cwiczenia, state.oczko);
+    TCwiczenie &exercise = state.cwiczenia[0];
+    UstawPoziom(exercise, exercise.poziom);
+
+    resetPeakRss();
+    Launcher launcher(state);
+    runLaunches(bench, launcher);
+    bench.counters["peak_rss_MiB"] = peakRssMiB();
+}
+BENCHMARK(BM_LaunchSampleExercise)->Unit(benchmark::kMillisecond);
 
 void BM_TenThousandClockTicks(benchmark::State &bench)
 {

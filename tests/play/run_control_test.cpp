@@ -1,6 +1,5 @@
 #include "run_control.h"
 
-#include "encrypted_ini.h"
 #include "fake_dialog_port.h"
 #include "fixture_installation.h"
 #include "game_window.h"
@@ -8,6 +7,7 @@
 #include "movie_host.h"
 #include "profiles.h"
 #include "recording_desk.h"
+#include "stored_progress.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -68,13 +68,7 @@ protected:
     TCwiczenie &exercise() { return state.cwiczenia[0]; }
     QString gameLog() const { return window->sfGra->call(QStringLiteral("dziennik")); }
 
-    // A stored key of exercise 01 in the player's progress file; -1 when missing.
-    int stored(const QString &key) const
-    {
-        TZaszyfrowaneIni ini(plikPostepu(state.folderProfili, state.gracze.aktywnyGracz));
-        EXPECT_TRUE(ini.Odszyfruj());
-        return ini.ReadInteger(QStringLiteral("Cwiczenia"), QStringLiteral("01") + key, -1);
-    }
+    int stored(const QString &key) const { return storedProgressOf01(state, key); }
 
     FixtureInstallation installation;
     StanAplikacji state;
