@@ -1,22 +1,49 @@
 // Each exercise movie of the sample installation, offscreen with the
-// software renderer: loading it until its first frame is drawn, with
-// "startuj". Cold: a new movie host (and QML engine) every time, as after
-// start-up; warm: one host loading the movie again, as game after game.
+// software renderer.
+//
+// Load: loading the movie until its first frame is drawn, with "startuj".
+// Cold: a new movie host (and QML engine) every time, as after start-up;
+// warm: one host loading the movie again, as game after game.
+//
+// Worst frame: the longest wait between two frames while the movie is at
+// its busiest, with the options of the top learning sub-level (the most
+// items each exercise shows). Two moments are watched for a fixed window:
+// the start of a game at a fast pace (items dealt, shown and hidden) and the
+// check of a wrong answer (the review's moves and the feedback badge).
+// While watching, the view is asked for a new frame after each one, as a
+// display asks at its refresh, so a gap means work, not an idle scene. The
+// counters are the worst gaps over the iterations, in ms, and the fewest
+// frames a window had; the time is the worse of the two moments.
+#include "catalogue.h"
+#include "dialog_port.h"
+#include "launch_calls.h"
 #include "movie_host.h"
+#include "progress.h"
+#include "word_lists.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QQmlProperty>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
 
-// The exercise movies that exist, as in the tests' table.
-const int kExercises[] = {1, 4};
+const int kExercises[] = {
+    1, 2, 3, 4, 5,
+    6, 7, 8, 9, 10,
+    11, 12, 13, 14, 15,
+    16, 17, 18, 19,
+};
 
 QString moviePath(int numer)
 {
@@ -83,6 +110,176 @@ void BM_ExerciseWarm(benchmark::State &state)
     }
 }
 
+// --- Worst frame ---------------------------------------------------------------
+
+class SilentDialogs : public DialogPort
+{
+public:
+    int PokazKomunikat(const QString &, quint16, Wlasciciel, int) override { return OdpowiedzTak; }
+    void pokazPostep(bool, const QString &, bool) override {}
+    void ustawPostep(int) override {}
+    void zamknijPostep() override {}
+};
+
+// The sample installation's exercises with their definitions and the word
+// lists, as a player in standard mode has them.
+struct Installed
+{
+    std::vector<TCwiczenie> cwiczenia;
+    TListySlow listySlow;
+
+    static const Installed &get()
+    {
+        static const Installed installed = [] {
+            Installed i;
+            const QString root = QStringLiteral(KORDELA_INSTALL_ROOT "/");
+            SilentDialogs dialogi;
+            i.cwiczenia = UtworzCwiczenia(UtworzNumeryCwiczen());
+            WczytajIdCwiczen(root + QStringLiteral("EXERCISES/mi/"), i.cwiczenia);
+            WczytajNazwyCwiczen(root + QStringLiteral("LANG/pl/mi/"), 0, i.cwiczenia);
+            WczytajDefinicjeCwiczen(root + QStringLiteral("EXERCISES/mi/"), QStringLiteral("0"), i.cwiczenia,
+                                    dialogi, QStringLiteral("..."));
+            WczytajListySlow(root + QStringLiteral("EXERCISES/"), QStringLiteral("..."), dialogi, i.listySlow);
+            return i;
+        }();
+        return installed;
+    }
+};
+
+// Games run this many times faster than real time; the movie's own
+// animations keep their real length, so they overlap as much as they can.
+constexpr int kFastPace = 20;
+constexpr int kWindowMs = 1200;
+
+// Runs the event loop until the condition holds or the time is up.
+bool waitFor(const std::function<bool()> &condition, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+struct Watched
+{
+    double worstMs = 0;
+    int frames = 0;
+};
+
+// Runs `trigger`, then the event loop for kWindowMs, asking for a frame after
+// every frame; the longest gap counts from the trigger's start.
+Watched watchFrames(QQuickWindow *window, const std::function<void()> &trigger)
+{
+    Watched watched;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    const auto connection = QObject::connect(window, &QQuickWindow::afterRendering, window, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        watched.worstMs = std::max(watched.worstMs, double(now - last) / 1e6);
+        last = now;
+        ++watched.frames;
+        QMetaObject::invokeMethod(window, &QQuickWindow::update, Qt::QueuedConnection);
+    });
+    clock.start();
+    trigger();
+    window->update();
+    waitFor([] { return false; }, kWindowMs);
+    QObject::disconnect(connection);
+    return watched;
+}
+
+// One game of the exercise at the top learning sub-level, launched as the
+// program launches it, at a fast pace.
+class BusyGame
+{
+public:
+    explicit BusyGame(int numer)
+    {
+        m_cwiczenie = Installed::get().cwiczenia.at(std::size_t(numer - 1));
+        m_cwiczenie.postepTN = kPodpoziomyNauki - 1;
+        UstawPoziom(m_cwiczenie, kPoziomNauki);
+        m_host = newHost();
+    }
+
+    bool load()
+    {
+        m_host->LoadMovie(0, moviePath(m_cwiczenie.numer));
+        if (m_host->moviePath().isEmpty())
+            return false;
+        const TOpcjeDoWyslania opcje = WywolaniaOpcji(m_cwiczenie.opcje, 0, m_cwiczenie.TypSC, false);
+        for (const TWywolanie &w : opcje.wywolania)
+            m_host->call(w.funkcja, {w.argument});
+        if (!opcje.trudnosc.isEmpty())
+            for (const TWywolanie &w : WywolaniaTekstow(m_cwiczenie.TypSC, Installed::get().listySlow))
+                m_host->call(w.funkcja, {w.argument});
+        m_host->SetVariable(QStringLiteral("_root.tempo"), QString::number(kFastPace));
+        m_host->call(QStringLiteral("startuj"));
+        m_host->call(QStringLiteral("set_teksty"), {m_cwiczenie.teksty});
+        return true;
+    }
+
+    Watched watchStart()
+    {
+        return watchFrames(window(), [this] { m_host->Play(); });
+    }
+
+    bool reachAnswer()
+    {
+        return waitFor([this] { return phase() == u"odpowiedz"; }, 10000);
+    }
+
+    Watched watchWrongAnswerChecked()
+    {
+        return watchFrames(window(), [this] {
+            m_host->call(QStringLiteral("testOdpowiedz"), {QStringLiteral("0")});
+            m_host->call(QStringLiteral("sprawdz"));
+        });
+    }
+
+private:
+    QQuickWindow *window() const { return m_host->quickWidget()->quickWindow(); }
+
+    QString phase() const
+    {
+        return QQmlProperty::read(m_host->quickWidget()->rootObject(), QStringLiteral("faza")).toString();
+    }
+
+    TCwiczenie m_cwiczenie;
+    std::unique_ptr<MovieHost> m_host;
+};
+
+void BM_ExerciseWorstFrame(benchmark::State &state)
+{
+    const int numer = int(state.range(0));
+    double worstStart = 0;
+    double worstReview = 0;
+    int fewestFrames = std::numeric_limits<int>::max();
+    for (auto _ : state) {
+        BusyGame game(numer);
+        if (!game.load()) {
+            state.SkipWithError("the movie does not load");
+            return;
+        }
+        const Watched start = game.watchStart();
+        if (!game.reachAnswer()) {
+            state.SkipWithError("no answer phase within 10 s");
+            return;
+        }
+        const Watched review = game.watchWrongAnswerChecked();
+        worstStart = std::max(worstStart, start.worstMs);
+        worstReview = std::max(worstReview, review.worstMs);
+        fewestFrames = std::min({fewestFrames, start.frames, review.frames});
+        state.SetIterationTime(std::max(start.worstMs, review.worstMs) / 1000);
+    }
+    state.counters["start_ms"] = worstStart;
+    state.counters["review_ms"] = worstReview;
+    state.counters["frames"] = fewestFrames;
+}
+
 void exercises(benchmark::internal::Benchmark *benchmark)
 {
     for (const int numer : kExercises)
@@ -92,5 +289,6 @@ void exercises(benchmark::internal::Benchmark *benchmark)
 
 BENCHMARK(BM_ExerciseCold)->Apply(exercises);
 BENCHMARK(BM_ExerciseWarm)->Apply(exercises);
+BENCHMARK(BM_ExerciseWorstFrame)->Apply(exercises)->UseManualTime()->Iterations(3);
 
 } // namespace

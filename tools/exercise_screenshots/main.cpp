@@ -1,7 +1,8 @@
 // Plays each exercise movie of an installation offscreen, as the program
 // launches it at a learning sub-level, and saves four pictures of it:
 //   NN-1-pokaz.png       the show phase, a moment in
-//   NN.png               mid-game: the answer phase, partly answered
+//   NN.png               mid-game: the answer phase, partly answered (or
+//                        just begun, where a right answer ends the game)
 //   NN-3-wygrana.png     the review of a right answer
 //   NN-4-przegrana.png   the review of a wrong answer (another game)
 // and, when DEMO is among the chosen, DEMO-K.png for each scene K of the
@@ -104,6 +105,23 @@ public:
         return reached;
     }
 
+    // Most games take the whole right answer and give its last step back. A
+    // game that the right answer ends at once (the last pair found, the last
+    // round repeated, the run played out) is launched again and left a
+    // moment into its answer instead, with a card turned where it has cards.
+    bool answerPartly(const TCwiczenie &cwiczenie, const TListySlow &listy)
+    {
+        m_host.call(QStringLiteral("testOdpowiedz"), {QStringLiteral("1")});
+        m_host.call(QStringLiteral("cofnij"));
+        m_host.call(QStringLiteral("przelacz"), {QStringLiteral("0")});
+        if (phase() != u"wynik")
+            return true;
+        if (!launch(cwiczenie, listy) || !skipToAnswer())
+            return false;
+        m_host.call(QStringLiteral("odkryj"), {QStringLiteral("0")});
+        return true;
+    }
+
     void shoot(const TCwiczenie &cwiczenie, const TListySlow &listy)
     {
         const QString nn = QStringLiteral("%1").arg(cwiczenie.numer, 2, 10, QLatin1Char('0'));
@@ -113,9 +131,8 @@ public:
         save(nn + QStringLiteral("-1-pokaz.png"));
         if (!skipToAnswer())
             return;
-        m_host.call(QStringLiteral("testOdpowiedz"), {QStringLiteral("1")});
-        m_host.call(QStringLiteral("cofnij"));
-        m_host.call(QStringLiteral("przelacz"), {QStringLiteral("0")});
+        if (!answerPartly(cwiczenie, listy))
+            return;
         settle(900);
         save(nn + QStringLiteral(".png"));
         m_host.call(QStringLiteral("testOdpowiedz"), {QStringLiteral("1")});

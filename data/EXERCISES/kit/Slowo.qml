@@ -60,9 +60,12 @@ Item {
         Behavior on color { ColorAnimation { duration: Styl.krotko } }
 
         Text {
+            // as wide with the mark as without it, so marking a chip moves
+            // its word aside instead of shrinking it
+            readonly property real miejsceZnaczka: znaczek.x + znaczek.width + 6
             anchors.fill: parent
-            anchors.leftMargin: znaczek.visible ? znaczek.x + znaczek.width + 6 : 14
-            anchors.rightMargin: 14
+            anchors.leftMargin: znaczek.visible ? miejsceZnaczka : (miejsceZnaczka + 14) / 2
+            anchors.rightMargin: znaczek.visible ? 14 : (miejsceZnaczka + 14) / 2
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: slowo.tekst

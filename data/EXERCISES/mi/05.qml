@@ -193,8 +193,10 @@ Cwiczenie {
         width: 600
         height: 600
         x: 150
-        y: gra.wPrzegladzie ? 112 : gra.liczbaKolorow === 3 ? 55 : 35
-        scale: gra.wPrzegladzie ? 0.6 : 1
+        // in the review, smaller and below the review row, which sits lower
+        // under the time-out banner
+        y: gra.wPrzegladzie ? (gra.koniecCzasu ? 140 : 100) : gra.liczbaKolorow === 3 ? 55 : 35
+        scale: gra.wPrzegladzie ? (gra.koniecCzasu ? 0.55 : 0.6) : 1
         Behavior on y { NumberAnimation { duration: 420; easing.type: Easing.InOutCubic } }
         Behavior on scale { NumberAnimation { duration: 420; easing.type: Easing.InOutCubic } }
 

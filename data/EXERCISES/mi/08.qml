@@ -16,8 +16,8 @@ Cwiczenie {
     id: gra
 
     wlasneTeksty: ["Przyjrzyj się dokładnie", "Co się zmieniło? Kliknij zmiany", "Do znalezienia:"]
-    asystentX: 0
-    asystentY: 300
+    asystentX: 600
+    asystentY: 0
 
     // Options
     property int liczbaObiektow: 8
@@ -110,12 +110,13 @@ Cwiczenie {
         id: scena
         objectName: "scena"
         readonly property bool wPrzegladzie: gra.faza === "wynik"
-        // in the review the room moves to the top right, clear of the assistant
-        x: wPrzegladzie ? (gra.asystentZLewej ? 446 : 14) : 30
-        y: wPrzegladzie ? (gra.asystentNaGorze ? 300 : 118) : 100
+        // in the review the room fills the left part, below the verdict and
+        // clear of the assistant in the top right corner
+        x: wPrzegladzie ? 14 : 30
+        y: wPrzegladzie ? (gra.koniecCzasu ? 214 : 160) : 100
         width: 840
         height: 420
-        scale: wPrzegladzie ? 0.52 : 1
+        scale: wPrzegladzie ? 0.69 : 1
         transformOrigin: Item.TopLeft
         clip: true
         Behavior on x { NumberAnimation { duration: 450; easing.type: Easing.InOutCubic } }

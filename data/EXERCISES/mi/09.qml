@@ -380,7 +380,7 @@ Cwiczenie {
                 width: 240
                 height: 64
                 tekst: "↶"
-                rozmiarPisma: 34
+                rozmiarPisma: 46
                 enabled: gra.faza === "odpowiedz" && !gra.wstrzymany && gra.kroki.length > 0
                 onKlikniety: gra.cofnij()
             }

@@ -183,7 +183,7 @@ Cwiczenie {
         objectName: "rzad"
         spacing: 10
         x: (gra.width - width) / 2
-        y: gra.faza === "wynik" ? 356 : 116
+        y: gra.faza === "wynik" ? 356 : 136
         opacity: gra.faza === "odpowiedz" || gra.faza === "wynik" ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: Styl.srednio } }

@@ -223,7 +223,7 @@ Cwiczenie {
                     }
                     Text {
                         x: 64
-                        width: parent.width - 64 - 34
+                        width: parent.width - 64 - 42
                         height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         text: gra.imiona[gra.kontakty[przyjaciel.modelData].zwierze]

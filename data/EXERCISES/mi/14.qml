@@ -212,7 +212,7 @@ Cwiczenie {
                 id: wiersz
                 required property var modelData
                 required property int index
-                readonly property int szerokoscChipu: Math.min(170, Math.floor((530 - (modelData.opcje.length - 1) * 8) / modelData.opcje.length))
+                readonly property int szerokoscChipu: Math.min(190, Math.floor((584 - (modelData.opcje.length - 1) * 8) / modelData.opcje.length))
                 width: 860
                 height: pytaniaKolumna.wysokosc
 
@@ -227,7 +227,7 @@ Cwiczenie {
                 }
                 Text {
                     x: 16
-                    width: 294
+                    width: 242
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
@@ -240,7 +240,7 @@ Cwiczenie {
                     minimumPixelSize: 11
                 }
                 Row {
-                    x: 320
+                    x: 268
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
                     Repeater {

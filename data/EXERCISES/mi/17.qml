@@ -160,8 +160,11 @@ Cwiczenie {
         width: gra.szerokoscPociagu
         height: gra.odstepRzedow * (gra.dwaRzedy ? 2 : 1)
         x: (gra.width - width) / 2
-        // the review rides below the assistant's corner
-        y: gra.faza === "wynik" ? (gra.dwaRzedy ? 312 : 350) : gra.dwaRzedy ? 184 : 200
+        // the review rides below the assistant's corner; a one-row train
+        // stands in the middle while the words come, with no platform below
+        y: gra.faza === "wynik" ? (gra.dwaRzedy ? 312 : 350)
+         : gra.dwaRzedy ? 184
+         : gra.faza === "czeka" || gra.faza === "pokaz" ? 250 : 200
         Behavior on y { NumberAnimation { duration: 520; easing.type: Easing.InOutCubic } }
 
         Repeater {
@@ -320,14 +323,14 @@ Cwiczenie {
                 }
 
                 Rectangle {
-                    // the right word, under a wrong wagon
+                    // the right word, under a wrong wagon, below the rails
                     objectName: "poprawka"
                     visible: wagon.stan === "zle"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: parent.height + 2
+                    y: gra.wysokoscWagonu + 24
                     width: parent.width
-                    height: 26
-                    radius: 13
+                    height: 24
+                    radius: 12
                     color: Styl.dobrze
                     Text {
                         anchors.fill: parent

@@ -34,8 +34,8 @@ Cwiczenie {
     property var rozsypane: []          // the scattered picture, see ilebylo.js
     property var wpisane: []            // the number typed per kind, -1 empty
 
-    readonly property int kolumnyRozsypania: 10
-    readonly property int wierszeRozsypania: 5
+    property int kolumnyRozsypania: 1
+    property int wierszeRozsypania: 1
     readonly property int ramka: Math.max(0, wyrozniony)   // the framed box
 
     maPrzyciskPamietam: true
@@ -47,6 +47,9 @@ Cwiczenie {
 
     onPrzygotowanie: {
         zadanie = Ilebylo.zadanie(liczbaRodzajow, maksSztuk);
+        var siatka = Ilebylo.siatkaRozsypania(zadanie);
+        kolumnyRozsypania = siatka.kolumny;
+        wierszeRozsypania = siatka.wiersze;
         rozsypane = ulozenie === "rozsypane" ? Ilebylo.rozsypane(zadanie, kolumnyRozsypania, wierszeRozsypania) : [];
         wpisane = zadanie.map(() => -1);
     }
@@ -173,7 +176,7 @@ Cwiczenie {
                 required property var modelData
                 readonly property real komorkaW: obrazek.wnetrzeW / gra.kolumnyRozsypania
                 readonly property real komorkaH: obrazek.wnetrzeH / gra.wierszeRozsypania
-                width: Math.min(komorkaW, komorkaH) * 0.74
+                width: Math.min(100, Math.min(komorkaW, komorkaH) * 0.74)
                 height: width
                 x: obrazek.wnetrzeX + (modelData.kolumna + 0.5 + modelData.dx * 0.26) * komorkaW - width / 2
                 y: obrazek.wnetrzeY + (modelData.wiersz + 0.5 + modelData.dy * 0.26) * komorkaH - height / 2
@@ -188,8 +191,9 @@ Cwiczenie {
     Column {
         id: odpowiedzi
         objectName: "odpowiedzi"
-        readonly property int wysokoscRzedu: 56
-        spacing: 8
+        // rows far enough apart for the keyboard ring round a box
+        readonly property int wysokoscRzedu: Math.min(64, Math.floor((322 - (gra.zadanie.length - 1) * spacing) / Math.max(1, gra.zadanie.length)))
+        spacing: 12
         // The review keeps clear of the assistant in the bottom left corner.
         x: gra.faza === "wynik" ? 490 : (gra.width - width) / 2
         y: gra.faza === "wynik" ? 150 + (300 - height) / 2 : 102 + (322 - height) / 2
@@ -241,12 +245,13 @@ Cwiczenie {
                 }
 
                 Karta {
+                    // inside the strip, so its ring stays clear of the next row
                     id: pudelko
                     objectName: "pudelko" + rzad.index
                     x: 110
-                    y: -2
-                    width: 66
-                    height: rzad.height + 4
+                    y: 4
+                    width: 62
+                    height: rzad.height - 8
                     wyrozniona: gra.faza === "odpowiedz" && gra.ramka === rzad.index
                     stan: gra.faza === "wynik" ? (rzad.trafiona ? "dobrze" : "zle") : ""
                     onKlikniety: gra.wybierzPole(rzad.index)
@@ -256,7 +261,7 @@ Cwiczenie {
                         color: gra.kolorPisma
                         font.family: gra.czcionka
                         font.bold: true
-                        font.pixelSize: 38
+                        font.pixelSize: Math.round(pudelko.height * 0.7)
                         scale: text === "" ? 0.4 : 1
                         Behavior on scale { NumberAnimation { duration: Styl.krotko; easing.type: Easing.OutBack } }
                     }

@@ -99,14 +99,15 @@ Item {
             Text {
                 required property int index
                 readonly property real kat: (index + 1) * Math.PI / 6
-                readonly property real odleglosc: tarcza.promien * 0.66
+                // inside the hour marks, clear of them
+                readonly property real odleglosc: tarcza.promien * 0.6
                 x: tarcza.srodek + odleglosc * Math.sin(kat) - width / 2
                 y: tarcza.srodek - odleglosc * Math.cos(kat) - height / 2
                 text: String(index + 1)
                 color: tarcza.kolorPisma
                 font.family: tarcza.czcionka
                 font.bold: true
-                font.pixelSize: Math.max(8, Math.round(tarcza.width * 0.088))
+                font.pixelSize: Math.max(8, Math.round(tarcza.width * 0.082))
             }
         }
 

@@ -124,10 +124,24 @@ Canvas {
             ctx.beginPath();
             ctx.ellipse(w * 0.54, h * 0.14, w * 0.22, h * 0.1);
             ctx.fill();
+            // one outline with a dip at the stalk, so no seam runs down the middle
             ctx.fillStyle = k;
             ctx.strokeStyle = ciemny;
-            kolo(ctx, w * 0.38, h * 0.64, w * 0.26);
-            kolo(ctx, w * 0.62, h * 0.64, w * 0.26);
+            ctx.beginPath();
+            ctx.moveTo(w * 0.5, h * 0.42);
+            ctx.bezierCurveTo(w * 0.3, h * 0.3, w * 0.08, h * 0.4, w * 0.12, h * 0.64);
+            ctx.bezierCurveTo(w * 0.16, h * 0.88, w * 0.36, h * 0.98, w * 0.5, h * 0.9);
+            ctx.bezierCurveTo(w * 0.64, h * 0.98, w * 0.84, h * 0.88, w * 0.88, h * 0.64);
+            ctx.bezierCurveTo(w * 0.92, h * 0.4, w * 0.7, h * 0.3, w * 0.5, h * 0.42);
+            ctx.closePath();
+            ctx.fill();
+            ctx.stroke();
+            ctx.fillStyle = "#FFFFFF";
+            ctx.globalAlpha = 0.35;
+            ctx.beginPath();
+            ctx.ellipse(w * 0.22, h * 0.5, w * 0.14, h * 0.1);
+            ctx.fill();
+            ctx.globalAlpha = 1;
         } else if (rodzaj === "zegar") {
             kolo(ctx, w / 2, h * 0.56, w * 0.42);
             ctx.fillStyle = "#FFFDF6";

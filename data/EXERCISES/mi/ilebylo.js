@@ -13,6 +13,14 @@ function zadanie(ile, maksSztuk, los) {
     return wybrane.map((r) => ({ rodzaj: r, liczba: 1 + Losowanie.calkowita(maksSztuk, los) }));
 }
 
+// The grid of the scattered picture: about twice as many cells as things,
+// so a few things are drawn big and the most still fit; at most 10 × 5.
+function siatkaRozsypania(zadanie) {
+    var rzeczy = zadanie.reduce((suma, z) => suma + z.liczba, 0);
+    var wiersze = Math.min(5, Math.max(2, Math.ceil(Math.sqrt(rzeczy))));
+    return { kolumny: Math.min(10, Math.max(wiersze, Math.ceil(2 * rzeczy / wiersze))), wiersze: wiersze };
+}
+
 // The things scattered over a grid of `kolumny` × `wiersze` cells, one in a
 // cell: { rodzaj, kolumna, wiersz, dx, dy, obrot }, dx and dy a nudge inside
 // the cell (shares from −0.5 to 0.5), obrot in degrees.

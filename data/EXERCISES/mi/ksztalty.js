@@ -11,9 +11,10 @@ var rodzaje = ["kolo", "kwadrat", "trojkat", "gwiazda", "serce", "romb", "szesci
 var kolory = ["#E53935", "#FDD835", "#1E88E5", "#43A047", "#FB8C00", "#8E24AA", "#F06292", "#8D5524"];
 
 // The grid of places on the table: always at least one more place than
-// shapes, so that shapes can move to new ones.
+// shapes, so that shapes can move to new ones, and few empty ones, so the
+// table does not look bare.
 function siatka(n) {
-    var kolumny = n <= 3 ? n + 1 : n <= 7 ? 4 : 5;
+    var kolumny = n <= 3 ? n + 1 : n <= 5 ? 3 : n <= 7 ? 4 : 5;
     return { kolumny: kolumny, wiersze: Math.ceil((n + 1) / kolumny) };
 }
 
