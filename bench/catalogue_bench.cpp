@@ -7,15 +7,6 @@
 
 namespace {
 
-class SilentDialogs : public DialogPort
-{
-public:
-    int PokazKomunikat(const QString &, quint16, Wlasciciel, int) override { return OdpowiedzTak; }
-    void pokazPostep(bool, const QString &, bool) override {}
-    void ustawPostep(int) override {}
-    void zamknijPostep() override {}
-};
-
 const QString kEdition = QStringLiteral(KORDELA_INSTALL_ROOT "/EXERCISES/mi/");
 const QString kLanguage = QStringLiteral(KORDELA_INSTALL_ROOT "/LANG/pl/mi/");
 
@@ -33,7 +24,7 @@ BENCHMARK(BM_CatalogueStartup)->Unit(benchmark::kMillisecond);
 void BM_CatalogueLogIn(benchmark::State &state)
 {
     std::vector<TCwiczenie> exercises = UtworzCwiczenia(UtworzNumeryCwiczen());
-    SilentDialogs dialogs;
+    SilentDialogPort dialogs;
     for (auto _ : state) {
         WczytajDefinicjeCwiczen(kEdition, QStringLiteral("0"), exercises, dialogs, QString());
         WczytajNazwyOpcji(kLanguage, exercises);

@@ -15,15 +15,6 @@
 
 namespace {
 
-class SilentDialogs : public DialogPort
-{
-public:
-    int PokazKomunikat(const QString &, quint16, Wlasciciel, int) override { return OdpowiedzTak; }
-    void pokazPostep(bool, const QString &, bool) override {}
-    void ustawPostep(int) override {}
-    void zamknijPostep() override {}
-};
-
 // A desk over the sample installation, as a layer of a shown main window,
 // with the nineteen exercises and no player (nothing is written).
 struct Desk
@@ -58,7 +49,7 @@ struct Desk
     TfrmPicturesPA edition;
     TfrmPictures pictures;
     StanAplikacji state;
-    SilentDialogs dialogs;
+    SilentDialogPort dialogs;
     QWidget main;
     TfrmBiurko *desk = nullptr;
 };

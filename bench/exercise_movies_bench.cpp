@@ -112,15 +112,6 @@ void BM_ExerciseWarm(benchmark::State &state)
 
 // --- Worst frame ---------------------------------------------------------------
 
-class SilentDialogs : public DialogPort
-{
-public:
-    int PokazKomunikat(const QString &, quint16, Wlasciciel, int) override { return OdpowiedzTak; }
-    void pokazPostep(bool, const QString &, bool) override {}
-    void ustawPostep(int) override {}
-    void zamknijPostep() override {}
-};
-
 // The sample installation's exercises with their definitions and the word
 // lists, as a player in standard mode has them.
 struct Installed
@@ -133,7 +124,7 @@ struct Installed
         static const Installed installed = [] {
             Installed i;
             const QString root = QStringLiteral(KORDELA_INSTALL_ROOT "/");
-            SilentDialogs dialogi;
+            SilentDialogPort dialogi;
             i.cwiczenia = UtworzCwiczenia(UtworzNumeryCwiczen());
             WczytajIdCwiczen(root + QStringLiteral("EXERCISES/mi/"), i.cwiczenia);
             WczytajNazwyCwiczen(root + QStringLiteral("LANG/pl/mi/"), 0, i.cwiczenia);

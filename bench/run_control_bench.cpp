@@ -52,15 +52,6 @@ public:
     void ZamknijProgram() override {}
 };
 
-class SilentDialogs : public DialogPort
-{
-public:
-    int PokazKomunikat(const QString &, quint16, Wlasciciel, int) override { return OdpowiedzTak; }
-    void pokazPostep(bool, const QString &, bool) override {}
-    void ustawPostep(int) override {}
-    void zamknijPostep() override {}
-};
-
 class CountingPort : public TPortPolecen
 {
 public:
@@ -86,7 +77,7 @@ struct Launcher
     QWidget deskWindow;
     TfrmGra *window = new TfrmGra(&deskWindow);
     SilentDesk desk;
-    SilentDialogs dialogs;
+    SilentDialogPort dialogs;
     TSterowanieGra control;
 };
 
@@ -192,7 +183,7 @@ void BM_LaunchSampleExercise(benchmark::State &bench)
     state.numeryCwiczen = UtworzNumeryCwiczen();
     state.cwiczenia = UtworzCwiczenia(state.numeryCwiczen);
     const QString edition = state.folderCwiczen + QStringLiteral("mi/");
-    SilentDialogs dialogs;
+    SilentDialogPort dialogs;
     WczytajIdCwiczen(edition, state.cwiczenia);
     WczytajNazwyCwiczen(root + QStringLiteral("LANG/pl/mi/"), 0, state.cwiczenia);
     WczytajDefinicjeCwiczen(edition, QStringLiteral("0"), state.cwiczenia, dialogs, QString());

@@ -9,19 +9,10 @@
 namespace {
 
 // Start-up's progress window, without drawing anything.
-class SilentDialogs : public DialogPort
-{
-public:
-    int PokazKomunikat(const QString &, quint16, Wlasciciel, int) override { return OdpowiedzTak; }
-    void pokazPostep(bool, const QString &, bool) override {}
-    void ustawPostep(int) override {}
-    void zamknijPostep() override {}
-};
-
 void BM_WczytajListySlow(benchmark::State &state)
 {
     const QString folderCwiczen = QStringLiteral(KORDELA_SOURCE_DATA "/EXERCISES/");
-    SilentDialogs dialogi;
+    SilentDialogPort dialogi;
     for (auto _ : state) {
         TListySlow listy;
         WczytajListySlow(folderCwiczen, QString(), dialogi, listy);

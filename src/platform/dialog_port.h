@@ -40,3 +40,14 @@ public:
     virtual void ustawPostep(int procent) = 0;
     virtual void zamknijPostep() = 0;
 };
+
+// For programs with nobody at the screen (benchmarks, build tools): every
+// message is answered "yes" and no progress is shown.
+class SilentDialogPort : public DialogPort
+{
+public:
+    int PokazKomunikat(const QString &, quint16, Wlasciciel, int) override { return OdpowiedzTak; }
+    void pokazPostep(bool, const QString &, bool) override {}
+    void ustawPostep(int) override {}
+    void zamknijPostep() override {}
+};

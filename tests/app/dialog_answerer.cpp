@@ -11,7 +11,7 @@
 DialogAnswerer::DialogAnswerer(QList<int> answers)
     : m_answers(std::move(answers))
 {
-    QTimer::singleShot(0, [this] { poll(); });
+    QTimer::singleShot(0, &m_polls, [this] { poll(); });
 }
 
 DialogAnswerer::~DialogAnswerer()
@@ -30,5 +30,5 @@ void DialogAnswerer::poll()
         TSkrimButton *const buttons[] = {dialog->bTak, dialog->bNie, dialog->bOk, dialog->bAnuluj};
         QTest::mouseClick(buttons[m_answers.takeFirst()], Qt::LeftButton);
     }
-    QTimer::singleShot(5, [this] { poll(); });
+    QTimer::singleShot(5, &m_polls, [this] { poll(); });
 }

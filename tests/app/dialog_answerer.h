@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -19,4 +20,6 @@ private:
     QList<int> m_answers;
     QStringList m_texts;
     bool m_active = true;
+    // Owns the pending polls: none runs after the answerer is gone.
+    QObject m_polls;
 };

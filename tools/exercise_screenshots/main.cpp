@@ -21,41 +21,12 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QTextStream>
-#include <QThread>
+#include <QtTest/QTest>
 #include <QTimer>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-class SilentDialogs : public DialogPort
-{
-public:
-    int PokazKomunikat(const QString &, quint16, Wlasciciel, int) override { return OdpowiedzTak; }
-    void pokazPostep(bool, const QString &, bool) override {}
-    void ustawPostep(int) override {}
-    void zamknijPostep() override {}
-};
-
-// Runs the event loop until the condition holds or the time is up.
-bool waitFor(const std::function<bool()> &condition, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-void settle(int milliseconds)
-{
-    waitFor([] { return false; }, milliseconds);
-}
 
 class Shooter
 {
@@ -100,7 +71,7 @@ public:
     bool skipToAnswer()
     {
         m_host.SetVariable(QStringLiteral("_root.tempo"), QStringLiteral("100"));
-        const bool reached = waitFor([this] { return phase() == u"odpowiedz"; }, 10000);
+        const bool reached = QTest::qWaitFor([this] { return phase() == u"odpowiedz"; }, 10000);
         m_host.SetVariable(QStringLiteral("_root.tempo"), QStringLiteral("1"));
         return reached;
     }
@@ -127,24 +98,24 @@ public:
         const QString nn = QStringLiteral("%1").arg(cwiczenie.numer, 2, 10, QLatin1Char('0'));
         if (!launch(cwiczenie, listy))
             return;
-        settle(1500);
+        QTest::qWait(1500);
         save(nn + QStringLiteral("-1-pokaz.png"));
         if (!skipToAnswer())
             return;
         if (!answerPartly(cwiczenie, listy))
             return;
-        settle(900);
+        QTest::qWait(900);
         save(nn + QStringLiteral(".png"));
         m_host.call(QStringLiteral("testOdpowiedz"), {QStringLiteral("1")});
         m_host.call(QStringLiteral("sprawdz"));
-        settle(1200);
+        QTest::qWait(1200);
         save(nn + QStringLiteral("-3-wygrana.png"));
 
         if (!launch(cwiczenie, listy) || !skipToAnswer())
             return;
         m_host.call(QStringLiteral("testOdpowiedz"), {QStringLiteral("0")});
         m_host.call(QStringLiteral("sprawdz"));
-        settle(1200);
+        QTest::qWait(1200);
         save(nn + QStringLiteral("-4-przegrana.png"));
     }
 
@@ -162,7 +133,7 @@ public:
         for (qsizetype k = 0; k < lengths.size(); ++k) {
             const double length = lengths[k].toDouble();
             m_host.SetVariable(QStringLiteral("_root.t"), QString::number(start + length * 0.8));
-            settle(900);
+            QTest::qWait(900);
             save(QStringLiteral("DEMO-%1.png").arg(k + 1));
             start += length;
         }
@@ -193,7 +164,7 @@ int main(int argc, char **argv)
     QDir().mkpath(args[2]);
     const int subLevel = args.size() > 3 ? qBound(0, args[3].toInt(), kPodpoziomyNauki - 1) : 4;
 
-    SilentDialogs dialogi;
+    SilentDialogPort dialogi;
     std::vector<TCwiczenie> cwiczenia = UtworzCwiczenia(UtworzNumeryCwiczen());
     WczytajIdCwiczen(root + QStringLiteral("/EXERCISES/mi/"), cwiczenia);
     WczytajNazwyCwiczen(root + QStringLiteral("/LANG/pl/mi/"), 0, cwiczenia);
