@@ -54,20 +54,29 @@ struct Desk
     TfrmBiurko *desk = nullptr;
 };
 
-// One screen change, walking the screens in the order a session meets them.
+// One change to the screen of the argument, from the screen a user comes
+// from (that change back is not timed); the exercise differs every time, so
+// that its description and level buttons are set anew.
 void BM_ScreenChange(benchmark::State &bench)
 {
     Desk d;
-    const int screens[] = {0, 1, 2, 3, 2, 4, 2, 3, 5, 3};
-    std::size_t step = 0;
-    for (auto _ : bench) {
-        d.state.ekranBiurka = quint8(screens[step++ % std::size(screens)]);
-        d.state.nrCwiczenia = int(step % 19);
+    const auto target = quint8(bench.range(0));
+    const quint8 from = target == 2 ? 1 : 2;
+    int exercise = 0;
+    const auto show = [&d, &exercise](quint8 screen) {
+        d.state.ekranBiurka = screen;
+        d.state.nrCwiczenia = exercise++ % 19;
         d.desk->OdswiezBiurko();
         d.desk->PrzeksztaltujBiurko();
+    };
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        show(from);
+        bench.ResumeTiming();
+        show(target);
     }
 }
-BENCHMARK(BM_ScreenChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenChange)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // The first shaping of a view: its picture's region is worked out once.
 void BM_FirstShapingOfAView(benchmark::State &bench)

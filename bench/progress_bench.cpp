@@ -1,7 +1,12 @@
 // Storing one value and loading a whole progress file of nineteen exercises,
-// as a player's file looks after every part has been stored once.
+// as a player's file looks after every part has been stored once; and
+// building the statistics page of those nineteen exercises.
+#include "panel_texts.h"
 #include "profiles.h"
 #include "progress.h"
+#include "statistics.h"
+
+#include <QFile>
 
 #include <QTemporaryDir>
 
@@ -74,5 +79,31 @@ void BM_WczytajPostep(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WczytajPostep)->Unit(benchmark::kMicrosecond);
+
+// The page of the level of the argument: 1 (numbers and percentages) or 4
+// (the learning level, whose trophies are looked up among the language's
+// pictures).
+void BM_StatisticsPage(benchmark::State &state)
+{
+    const int level = int(state.range(0));
+    QTemporaryDir language;
+    for (int n = 1; n <= 10; ++n)
+        QFile(language.filePath(QStringLiteral("p%1.png").arg(n, 2, 10, QLatin1Char('0')))).open(QIODevice::WriteOnly);
+    std::vector<TCwiczenie> exercises = makeExercises();
+    for (int e = 0; e < kExercises; ++e) {
+        TCwiczenie &cw = exercises[std::size_t(e)];
+        cw.nazwa = QStringLiteral("Ćwiczenie numer %1").arg(e + 1);
+        cw.postepProby[std::size_t(level)] = 3 + e;
+        cw.postepWygrane[std::size_t(level)] = e;
+        cw.postepTN = e % 10;
+    }
+    TTekstyPanelu texts;
+    for (auto _ : state) {
+        const QString page = StronaStatystyk(exercises, level, 3, texts, QStringLiteral(".\\LANG\\"),
+                                             language.path() + u'/');
+        benchmark::DoNotOptimize(page.constData());
+    }
+}
+BENCHMARK(BM_StatisticsPage)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -46,6 +46,9 @@ void TfrmBiurko::PokazStatystyki()
 void TfrmBiurko::UlozTabeleStatystyk(bool nauka)
 {
     const QList<int> kolumny = nauka ? QList<int>{65, 50, 55} : QList<int>{50, 55, 70};
+    // One edit block: the page is laid out once, not after every cell.
+    QTextCursor zmiany(memOpisCw->document());
+    zmiany.beginEditBlock();
     for (QTextFrame *ramka : memOpisCw->document()->rootFrame()->childFrames()) {
         auto *tabela = qobject_cast<QTextTable *>(ramka);
         if (!tabela)
@@ -67,6 +70,7 @@ void TfrmBiurko::UlozTabeleStatystyk(bool nauka)
             }
         }
     }
+    zmiany.endEditBlock();
 }
 
 // The button has played its click.
