@@ -35,14 +35,15 @@ double peakRssMiB(pid_t pid)
 
 // Starts the command, waits for the marker file, returns seconds taken, or
 // a negative number when the program ended or hung without a window.
-double launchUntil(const char *program, const char *argument, const QString &marker, double &rssMiB)
+double launchUntil(const char *program, const char *argument, const char *option, const QString &marker,
+                   double &rssMiB)
 {
     QFile::remove(marker);
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        execl(program, program, argument, static_cast<char *>(nullptr));
+        execl(program, program, argument, option, static_cast<char *>(nullptr));
         _exit(127);
     }
     while (!QFileInfo::exists(marker)) {
@@ -62,11 +63,12 @@ double launchUntil(const char *program, const char *argument, const QString &mar
     return seconds;
 }
 
-void runStartup(benchmark::State &state, const char *program, const char *argument, const QString &marker)
+void runStartup(benchmark::State &state, const char *program, const char *argument, const char *option,
+                const QString &marker)
 {
     double rss = 0;
     for (auto _ : state) {
-        const double seconds = launchUntil(program, argument, marker, rss);
+        const double seconds = launchUntil(program, argument, option, marker, rss);
         if (seconds < 0) {
             state.SkipWithError("no window");
             break;
@@ -81,18 +83,25 @@ void BM_StartupKordela(benchmark::State &state)
     QTemporaryDir dataHome;
     setenv("XDG_DATA_HOME", dataHome.path().toUtf8().constData(), 1);
     const QString folder = QFileInfo(QStringLiteral(KORDELA_PROGRAM)).absolutePath();
-    runStartup(state, KORDELA_PROGRAM, nullptr, SingleInstance(folder).lockFilePath());
+    runStartup(state, KORDELA_PROGRAM, nullptr, nullptr, SingleInstance(folder).lockFilePath());
 }
 BENCHMARK(BM_StartupKordela)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The yardsticks: a bare window, and one holding an empty QML scene.
 void BM_StartupEmptyQtWindow(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString marker = dir.filePath(QStringLiteral("shown"));
     const QByteArray markerPath = marker.toUtf8();
-    runStartup(state, EMPTY_WINDOW_PROGRAM, markerPath.constData(), marker);
+    runStartup(state, EMPTY_WINDOW_PROGRAM, markerPath.constData(), state.range(0) ? "--quick" : nullptr, marker);
 }
-BENCHMARK(BM_StartupEmptyQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupEmptyQtWindow)
+    ->ArgName("quick")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 } // namespace
 

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
@@ -174,8 +175,12 @@ void TfrmMain::FormShow()
         m_biurko->OdswiezBiurko();
     else
         m_sterowanie->bStartClick();
-    m_dzwieki = std::make_unique<TOdtwarzaczeDzwiekow>(this);
-    m_dzwieki->Uruchom(m_stan, *m_dialogi);
+    // The sounds start once the desk is on the screen: their movies and the
+    // media backend take longer to come up than all the rest of start-up.
+    QTimer::singleShot(0, this, [this] {
+        m_dzwieki = std::make_unique<TOdtwarzaczeDzwiekow>(this);
+        m_dzwieki->Uruchom(m_stan, *m_dialogi);
+    });
 }
 
 void TfrmMain::FormActivate()

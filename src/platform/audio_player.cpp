@@ -25,26 +25,36 @@ void chooseMediaBackend()
 AudioPlayer::AudioPlayer(QObject *parent)
     : QObject(parent)
 {
-    chooseMediaBackend();
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &reason) { Q_EMIT failed(reason); });
+}
+
+QMediaPlayer *AudioPlayer::player()
+{
+    // Made at the first sound, not at start-up: the media backend takes
+    // tens of milliseconds to come up.
+    if (!m_player) {
+        chooseMediaBackend();
+        m_player = new QMediaPlayer(this);
+        m_output = new QAudioOutput(this);
+        m_player->setAudioOutput(m_output);
+        connect(m_player, &QMediaPlayer::errorOccurred, this,
+                [this](QMediaPlayer::Error, const QString &reason) { Q_EMIT failed(reason); });
+    }
+    return m_player;
 }
 
 void AudioPlayer::open(const QString &file)
 {
     m_file = file;
-    m_player->setSource(QUrl::fromLocalFile(file));
+    player()->setSource(QUrl::fromLocalFile(file));
 }
 
 void AudioPlayer::play()
 {
-    m_player->play();
+    player()->play();
 }
 
 void AudioPlayer::stop()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }

@@ -25,6 +25,8 @@ Q_SIGNALS:
     void failed(QString reason);
 
 private:
+    QMediaPlayer *player();
+
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
     QString m_file;

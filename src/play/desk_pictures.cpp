@@ -100,10 +100,11 @@ void TfrmBiurko::UstawObrazki()
 
     // The lists lie on the paper of the view pictures: their background is
     // that paper, cut from the view at the list's place.
-    const QPixmap papier = o.picture(QStringLiteral("pTloMenu")).copy(lbListaGier->geometry());
     const QList<QPixmap> ikony = o.imageList();
     for (TListaRysowana *lista : {lbListaGraczy, lbListaGier}) {
-        lista->ustawTlo(papier);
+        lista->ustawTlo([this, lista] {
+            return m_obrazki.picture(QStringLiteral("pTloMenu")).copy(lista->geometry());
+        });
         lista->ustawIkonyTrybow(ikony);
     }
     lbListaGraczy->ustawTrybGracza([this](const QString &nazwa) -> std::optional<QString> {

@@ -142,6 +142,25 @@ void TListaRysowana::ustawTlo(const QPixmap &kafelek)
     viewport()->update();
 }
 
+void TListaRysowana::ustawTlo(std::function<QPixmap()> kafelek)
+{
+    m_tloPrzyPokazaniu = std::move(kafelek);
+    if (isVisible())
+        polozOdlozoneTlo();
+}
+
+void TListaRysowana::showEvent(QShowEvent *event)
+{
+    polozOdlozoneTlo();
+    QListWidget::showEvent(event);
+}
+
+void TListaRysowana::polozOdlozoneTlo()
+{
+    if (m_tloPrzyPokazaniu)
+        ustawTlo(std::exchange(m_tloPrzyPokazaniu, nullptr)());
+}
+
 void TListaRysowana::ustawIkonyTrybow(const QList<QPixmap> &ikony)
 {
     m_ikony = ikony;

@@ -33,8 +33,11 @@ public:
 
     Rodzaj rodzaj() const { return m_rodzaj; }
 
-    // The picture tiled behind the items.
+    // The picture tiled behind the items: at once, or made when the list
+    // is first shown (a picture cut from a large one need not be loaded
+    // before anybody sees the list).
     void ustawTlo(const QPixmap &kafelek);
+    void ustawTlo(std::function<QPixmap()> kafelek);
     // The image list of the skin store: 0 standard, 1 simplified.
     void ustawIkonyTrybow(const QList<QPixmap> &ikony);
     void ustawTrybGracza(TrybGracza trybGracza);
@@ -54,11 +57,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void polozOdlozoneTlo();
+
     Rodzaj m_rodzaj;
     QList<QPixmap> m_ikony;
     TrybGracza m_trybGracza;
+    std::function<QPixmap()> m_tloPrzyPokazaniu;
     QWidget *m_pasekStrzalek;
 };
 

@@ -36,13 +36,15 @@ TEST(AudioPlayer, PlaysAShortSoundToItsEndWithOrWithoutASoundDevice)
     writeWave(wave);
 
     AudioPlayer player;
-    EXPECT_EQ(qgetenv("QT_MEDIA_BACKEND"), QByteArray("gstreamer"));
     QSignalSpy failures(&player, &AudioPlayer::failed);
-    const auto *media = player.findChild<QMediaPlayer *>();
-    ASSERT_NE(media, nullptr);
+    EXPECT_EQ(player.findChild<QMediaPlayer *>(), nullptr) << "the media backend waits for the first sound";
+    player.stop();
 
     player.open(wave);
     player.play();
+    EXPECT_EQ(qgetenv("QT_MEDIA_BACKEND"), QByteArray("gstreamer"));
+    const auto *media = player.findChild<QMediaPlayer *>();
+    ASSERT_NE(media, nullptr);
 
     EXPECT_EQ(player.file(), wave);
     EXPECT_TRUE(QTest::qWaitFor([&] { return media->mediaStatus() == QMediaPlayer::EndOfMedia; }, 2000))
