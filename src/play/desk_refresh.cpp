@@ -79,6 +79,16 @@ void TfrmBiurko::OdswiezPowitanie()
 void TfrmBiurko::OdswiezCwiczenia()
 {
     pTwojeOsiagniecia->setPixmap(m_obrazki.picture(QStringLiteral("pTwojeOsiagnieciaNowy")));
+    if (lbListaGier->count() == 0) {
+        // Nothing installed: the screen says so and offers nothing to start.
+        for (QWidget *wybor : std::initializer_list<QWidget *>{bLatwy, bSredni, bTrudny, bUzytkownika, bNauka,
+                                                              bOczkotxtwybrany, bOczkotxtniewybrany,
+                                                              bOczkoimgwybrany, bOczkoimgniewybrany})
+            wybor->hide();
+        bStart->setEnabledState(false);
+        PokazHtml(tekstBrakuCwiczen());
+        return;
+    }
     const int poziom = biezacyPoziom();
     // The current level is the greyed one.
     for (TSkrimButton *przycisk : {bLatwy, bSredni, bTrudny, bUzytkownika, bNauka})

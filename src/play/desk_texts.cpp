@@ -43,6 +43,13 @@ QString opisCwiczeniaWidoku(const QString &opis, const QString &powodzenia)
            + QStringLiteral("</div>");
 }
 
+QString tekstBrakuCwiczen()
+{
+    return QStringLiteral("<p style=\"font-size: 13px;\"><b>Nie znaleziono żadnego ćwiczenia.</b></p>"
+                          "<p style=\"font-size: 12px;\">Brakuje plików z nazwami i opisami ćwiczeń. "
+                          "Zainstaluj program ponownie, aby je przywrócić.</p>");
+}
+
 QString nazwaPoziomu(const QStringList &nazwyPoziomow, int poziom)
 {
     return poziom >= 0 && poziom < kLiczbaPoziomow ? nazwyPoziomow.value(poziom) : QString();

@@ -19,6 +19,10 @@ QString opisCwiczenia(const QString &opis, const QString &powodzenia);
 // The same in the description view's 12-pixel type.
 QString opisCwiczeniaWidoku(const QString &opis, const QString &powodzenia);
 
+// The exercise screen's page when not one exercise is installed (every
+// exercise lacks its language file).
+QString tekstBrakuCwiczen();
+
 // The level's name from the panel's five level names; empty for a level
 // outside 0..4.
 QString nazwaPoziomu(const QStringList &nazwyPoziomow, int poziom);

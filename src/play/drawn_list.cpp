@@ -85,22 +85,28 @@ public:
             painter->fillRect(r, Qt::white);
 
         int x = r.left();
-        if (m_lista->rodzaj() == TListaRysowana::Rodzaj::Gracze) {
+        int prawa = r.right();
+        const bool gracze = m_lista->rodzaj() == TListaRysowana::Rodzaj::Gracze;
+        if (gracze) {
             const QPixmap ikona = m_lista->ikonaDla(nazwa);
             if (!ikona.isNull())
                 painter->drawPixmap(r.left(), r.top() + (r.height() - TListaRysowana::kWysokoscIkony) / 2 + 1, ikona);
             x += TListaRysowana::kWciecieGracza;
+            prawa -= TListaRysowana::kMiejsceStrzalek;
         }
 
         painter->setFont(m_lista->font());
         painter->setPen(kKolorNazwy);
-        painter->drawText(QRect(x, r.top() + 1, r.right() - x + 1, r.height() - 1), Qt::AlignLeft | Qt::AlignTop,
-                          nazwa);
+        // A name too wide for the line ends in "…" rather than running
+        // under the list's arrows or out of the paper.
+        const QString widoczna = painter->fontMetrics().elidedText(nazwa, Qt::ElideRight, prawa - x + 1);
+        painter->drawText(QRect(x, r.top() + 1, prawa - x + 1, r.height() - 1), Qt::AlignLeft | Qt::AlignTop,
+                          widoczna);
 
         if (zaznaczona) {
             // Two lines, the upper one reaching two pixels further left; the
             // lower one lies on the next line's first row, which holds no text.
-            const int szerokosc = painter->fontMetrics().horizontalAdvance(nazwa);
+            const int szerokosc = painter->fontMetrics().horizontalAdvance(widoczna);
             const int dol = r.top() + r.height();
             const int koniec = x + 2 + szerokosc - 1;
             painter->setPen(kKolorPodkreslenia);

@@ -28,6 +28,8 @@ public:
     static constexpr int kWysokoscPozycji = 19;
     static constexpr int kWysokoscIkony = 14;
     static constexpr int kWciecieGracza = 25;
+    // The player list's arrow buttons stand over the right end of its lines.
+    static constexpr int kMiejsceStrzalek = 24;
 
     explicit TListaRysowana(Rodzaj rodzaj, QWidget *rodzic = nullptr);
 

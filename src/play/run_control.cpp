@@ -75,6 +75,12 @@ TCwiczenie &TSterowanieGra::biezace()
     return m_stan.cwiczenia[std::size_t(m_stan.nrCwiczenia)];
 }
 
+bool TSterowanieGra::jestZainstalowane() const
+{
+    const int nr = m_stan.nrCwiczenia;
+    return nr >= 0 && std::size_t(nr) < m_stan.cwiczenia.size() && m_stan.cwiczenia[std::size_t(nr)].numer > 0;
+}
+
 QString TSterowanieGra::plikFilmuCwiczenia() const
 {
     return m_stan.folderCwiczen + kodEdycji(m_stan.nrEdycji) + u'/'
@@ -156,6 +162,10 @@ void TSterowanieGra::bStartClick()
         }
         break;
     case kEkranCwiczenia:
+        // Only an exercise the list shows starts: with none installed the
+        // current number names nothing to play.
+        if (!jestZainstalowane())
+            break;
         UstawPoziom(biezace(), biezace().poziom);
         UruchomCwiczenie();
         break;

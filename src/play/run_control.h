@@ -59,6 +59,8 @@ private:
     void PrzyciskiPoWyniku() override;
 
     TCwiczenie &biezace();
+    // The current exercise number names an exercise that is installed.
+    bool jestZainstalowane() const;
     TKontekstWyniku kontekstWyniku();
     QString plikFilmuCwiczenia() const;
     void ustawEkran(int ekran);

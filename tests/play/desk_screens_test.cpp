@@ -149,6 +149,22 @@ TEST_F(DeskFixture, WelcomeScreenShowsTheWelcomePageWithTheEditionsPicture)
     EXPECT_TRUE(samePicture(desk->pTwojeOsiagniecia->pixmap(), QStringLiteral("pTwojeOsiagnieciaNowy")));
 }
 
+TEST_F(DeskFixture, WithNoExerciseInstalledTheExerciseScreenSaysSoAndOffersNothingToStart)
+{
+    for (TCwiczenie &cw : state.cwiczenia) {
+        cw.numer = 0;
+        cw.nazwa.clear();
+    }
+    desk->WypelnijListeGier();
+    showScreen(2);
+    EXPECT_EQ(desk->lbListaGier->count(), 0);
+    EXPECT_TRUE(desk->memOpisCw->toPlainText().startsWith(QStringLiteral("Nie znaleziono żadnego ćwiczenia.")))
+        << qPrintable(desk->memOpisCw->toPlainText());
+    EXPECT_FALSE(desk->bStart->isEnabled());
+    for (QWidget *level : {desk->bLatwy, desk->bSredni, desk->bTrudny, desk->bUzytkownika, desk->bNauka})
+        EXPECT_TRUE(level->isHidden());
+}
+
 TEST_F(DeskFixture, NextWearsTheLogInPicturesOnThePlayerScreenOnly)
 {
     showScreen(1);

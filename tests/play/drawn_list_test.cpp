@@ -177,3 +177,54 @@ TEST(DrawnList, PlayerListDrawsEachPlayersModeIcon)
     EXPECT_EQ(iconAt(2), icons[1].toImage().convertToFormat(QImage::Format_RGB32)) << "simplified";
     EXPECT_NE(iconAt(0), iconAt(1)) << "no mode known, no icon";
 }
+
+TEST(DrawnList, ANameTooWideEndsBeforeTheArrowsOfThePlayerList)
+{
+    TListaRysowana list(TListaRysowana::Rodzaj::Gracze);
+    list.ustawTlo(tile());
+    fill(list, {QStringLiteral("WWWWWWWWWWWWWWW")});
+    list.setCurrentRow(0);
+    const QImage image = list.viewport()->grab().toImage();
+    const int arrows = list.viewport()->width() - TListaRysowana::kMiejsceStrzalek;
+    const QRect line(0, 0, arrows, TListaRysowana::kWysokoscPozycji + 1);
+    EXPECT_GT(countInRow(image, line, kBlue), 50);
+    const QRect underArrows(arrows + 1, 0, TListaRysowana::kMiejsceStrzalek - 1, TListaRysowana::kWysokoscPozycji + 1);
+    EXPECT_EQ(countInRow(image, underArrows, kBlue), 0);
+    EXPECT_EQ(countInRow(image, underArrows, kGreen), 0);
+}
+
+// Without scroll bars, the strip below the whole lines tells that more lines
+// lie below the last one shown (an arrow right of the middle) or above the
+// first (an arrow left of it).
+TEST(DrawnList, ALongListMarksTheLinesOutOfSight)
+{
+    TListaRysowana list(TListaRysowana::Rodzaj::Gracze);
+    list.ustawTlo(tile());
+    QStringList names;
+    for (int n = 0; n < 999; ++n)
+        names << QStringLiteral("Gracz%1").arg(n, 3, 10, QLatin1Char('0'));
+    list.addItems(names);
+    list.resize(207, 353);
+    list.show();
+    const int strip = 353 % TListaRysowana::kWysokoscPozycji;
+    ASSERT_EQ(list.viewport()->height(), 353 - strip) << "whole lines only";
+    // Which halves of the strip hold a bluish mark.
+    const auto marks = [&list, strip] {
+        const QImage image = list.grab(QRect(0, 353 - strip, 207, strip)).toImage();
+        std::pair<bool, bool> leftRight{false, false};
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > c.red() + 40)
+                    (x < image.width() / 2 ? leftRight.first : leftRight.second) = true;
+            }
+        }
+        return leftRight;
+    };
+    list.setCurrentRow(0);
+    EXPECT_EQ(marks(), std::pair(false, true)) << "more below";
+    list.setCurrentRow(500);
+    EXPECT_EQ(marks(), std::pair(true, true)) << "more above and below";
+    list.setCurrentRow(998);
+    EXPECT_EQ(marks(), std::pair(true, false)) << "more above";
+}

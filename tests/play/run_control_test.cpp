@@ -190,6 +190,17 @@ TEST_F(RunControl, MissingMovieIsReportedAndTheDeskStays)
     EXPECT_FALSE(QFileInfo::exists(plikPostepu(state.folderProfili, state.gracze.aktywnyGracz)));
 }
 
+TEST_F(RunControl, StartWithNoExerciseInstalledStartsNothing)
+{
+    exercise().numer = 0; // its language file is missing: the list does not show it
+    control.bStartClick();
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_EQ(state.ekranBiurka, 2);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(state.czyGraTrwa);
+    EXPECT_FALSE(QFileInfo::exists(plikPostepu(state.folderProfili, state.gracze.aktywnyGracz)));
+}
+
 TEST_F(RunControl, EndlessTimeLiftsTheLimit)
 {
     state.opcje.czyNieskonczonosc = true;
