@@ -3,10 +3,10 @@
 #include "app_state.h"
 #include "desk_window.h"
 #include "edition_picture_store.h"
-#include "encrypted_ini.h"
 #include "fake_dialog_port.h"
 #include "profiles.h"
 #include "skin_picture_store.h"
+#include "stored_progress.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,13 +81,7 @@ protected:
         desk->OdswiezBiurko();
     }
 
-    // A stored key of the player's progress file (section Cwiczenia); -1 when missing.
-    int storedProgress(const QString &key) const
-    {
-        TZaszyfrowaneIni ini(plikPostepu(state.folderProfili, state.gracze.aktywnyGracz));
-        EXPECT_TRUE(ini.Odszyfruj());
-        return ini.ReadInteger(QStringLiteral("Cwiczenia"), key, -1);
-    }
+    int storedProgress(const QString &key) const { return ::storedProgress(state, key); }
 
     bool samePicture(const QPixmap &shown, const QString &name) const
     {

@@ -91,7 +91,7 @@ protected:
         EXPECT_FALSE(state.czyGraTrwa);
     }
 
-    int stored(const QString &key) const { return storedProgressOf01(state, key); }
+    int stored(const QString &key) const { return storedProgress(state, QStringLiteral("01") + key); }
 
     QTemporaryDir profiles;
     StanAplikacji state = sampleInstallation(profiles.path());

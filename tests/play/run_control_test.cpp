@@ -68,7 +68,7 @@ protected:
     TCwiczenie &exercise() { return state.cwiczenia[0]; }
     QString gameLog() const { return window->sfGra->call(QStringLiteral("dziennik")); }
 
-    int stored(const QString &key) const { return storedProgressOf01(state, key); }
+    int stored(const QString &key) const { return storedProgress(state, QStringLiteral("01") + key); }
 
     FixtureInstallation installation;
     StanAplikacji state;

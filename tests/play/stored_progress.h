@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-// A key of exercise 01 as the active player's progress file holds it on
-// disk; -1 when missing.
-inline int storedProgressOf01(const StanAplikacji &state, const QString &key)
+// A key of the section Cwiczenia as the active player's progress file holds
+// it on disk; -1 when missing.
+inline int storedProgress(const StanAplikacji &state, const QString &key)
 {
     TZaszyfrowaneIni ini(plikPostepu(state.folderProfili, state.gracze.aktywnyGracz));
     EXPECT_TRUE(ini.Odszyfruj());
-    return ini.ReadInteger(QStringLiteral("Cwiczenia"), QStringLiteral("01") + key, -1);
+    return ini.ReadInteger(QStringLiteral("Cwiczenia"), key, -1);
 }
