@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "fake_dialog_port.h"
 #include "launch_calls.h"
+#include "sound_device_messages.h"
 
 #include <QQmlProperty>
 #include <QQuickWidget>
@@ -124,6 +125,6 @@ QStringList &WarningsCaught::list()
 
 void WarningsCaught::collect(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    if (type != QtDebugMsg && type != QtInfoMsg && !tellsOfNoSoundDevice(message))
         list() << message;
 }

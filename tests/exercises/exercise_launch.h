@@ -55,7 +55,8 @@ public:
 // A number option's value "S|F" of the time limit, as S.
 int secondsOfLimit(const TCwiczenie &cwiczenie);
 
-// Collects every warning (or worse) that Qt or QML prints while it lives,
+// Collects every warning (or worse) that Qt or QML prints while it lives
+// (save the media backend telling that the machine has no sound device),
 // instead of printing it: a movie must play silently.
 class WarningsCaught
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "movie_host.h"
+#include "sound_device_messages.h"
 
 #include <QImage>
 #include <QQmlProperty>
@@ -66,11 +67,6 @@ private:
     {
         static QStringList list;
         return list;
-    }
-
-    static bool tellsOfNoSoundDevice(const QString &message)
-    {
-        return message == u"No audio device detected" || message.startsWith(u"PulseAudioService: pa_context_connect()");
     }
 
     static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)

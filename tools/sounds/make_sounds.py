@@ -11,7 +11,8 @@
   gentle arpeggios over soft chords that end where they began, so they loop.
 - The sound effects, as WAV: efekt1.wav success chime, efekt2.wav the click
   of every button, efekt3.wav a soft "not quite", efekt4.wav a page-turn
-  whoosh, efekt5.wav a level-up fanfare.
+  whoosh, efekt5.wav a level-up fanfare; and ton1.wav .. ton6.wav, the tones
+  of the six lamps of the coloured-lights exercise.
 
 A file newer than its inputs (this script, and OKRZYKI_INI for the comments)
 is kept, so a second run does nothing. Files are written under a temporary
@@ -218,6 +219,10 @@ def make_effects(folder, script):
                         ("sine", hz(88), 0.8, 0.33, 0.25), ("sine", hz(91), 0.8, 0.33, 0.25)],
                        ["lowpass", "4000", "reverb", "35", "50", "70", "gain", "-n", "-3"]),
     }
+    # the lamps' tones: a pentatonic scale, so any sequence sounds friendly
+    for number, note in enumerate([67, 69, 72, 74, 76, 79], start=1):
+        effects[f"ton{number}.wav"] = ([("triangle", hz(note), 0.42, 0.0, 0.5), ("sine", hz(note + 12), 0.3, 0.0, 0.15)],
+                                       ["fade", "q", "0.01", "0.42", "0.2", "reverb", "20", "gain", "-n", "-6"])
     jobs = []
     for name, (voices, chain) in effects.items():
         output = folder / name

@@ -1,4 +1,5 @@
 import QtQuick
+import QtMultimedia
 import "../kit"
 import "../kit/styl.js" as Styl
 import "../kit/opcje.js" as Opcje
@@ -32,11 +33,31 @@ Cwiczenie {
     property int dlugoscStartowa: 2
     property int dlugoscCelu: 6
     property int czasSwiecenia: 784     // ms each lamp shines (option "tempo")
+    property bool dzwiek: true          // each lamp sounds its own tone
 
     function set_liczbaKolorow(v) { liczbaKolorow = Opcje.liczba(v, liczbaKolorow, 3, 6); }
     function set_dlugoscStartowa(v) { dlugoscStartowa = Opcje.liczba(v, dlugoscStartowa, 1, 6); }
     function set_dlugoscCelu(v) { dlugoscCelu = Opcje.liczba(v, dlugoscCelu, 2, 16); }
     function set_tempo(v) { czasSwiecenia = Opcje.liczba(v, czasSwiecenia, 4, 4900); }
+    function set_dzwiek(v) { dzwiek = String(v).trim() !== "0"; }
+
+    // The lamps' tones, made with the installation's sounds, in lamp order.
+    property list<SoundEffect> tony: [
+        SoundEffect { source: "../../SOUNDS/ton1.wav"; volume: 0.6 },
+        SoundEffect { source: "../../SOUNDS/ton2.wav"; volume: 0.6 },
+        SoundEffect { source: "../../SOUNDS/ton3.wav"; volume: 0.6 },
+        SoundEffect { source: "../../SOUNDS/ton4.wav"; volume: 0.6 },
+        SoundEffect { source: "../../SOUNDS/ton5.wav"; volume: 0.6 },
+        SoundEffect { source: "../../SOUNDS/ton6.wav"; volume: 0.6 }
+    ]
+    property int zagraneTony: 0         // tones started, for the tests
+
+    function zagraj(lampa) {
+        if (!dzwiek)
+            return;
+        tony[lampa].play();
+        ++zagraneTony;
+    }
 
     // The game
     property var ciag: []
@@ -95,6 +116,7 @@ Cwiczenie {
         }
         grana = miejsce;
         swieci = ciag[miejsce];
+        zagraj(swieci);
         poCzasie(czasSwiecenia, () => {
             if (numer !== odtworzenie)
                 return;
@@ -107,6 +129,7 @@ Cwiczenie {
         if (faza !== "odpowiedz" || wstrzymany || !naTurze || lampa < 0 || lampa >= liczbaKolorow)
             return;
         lampy.itemAt(lampa).blysnij();
+        zagraj(lampa);
         var miejsce = klikniete.length;
         klikniete = klikniete.concat([lampa]);
         if (lampa !== ciag[miejsce]) {
