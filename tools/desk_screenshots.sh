@@ -8,6 +8,7 @@
 #   <out>/desk-2-picture.png        the same exercise described by its picture
 #   <out>/desk-3-exercise.png       the exercise running
 #   <out>/desk-1-statistics.png     back to the player choice: the statistics
+#   <out>/desk-1-statistics-learning.png  their learning level's page
 # usage: tools/desk_screenshots.sh [program] [out-folder]
 set -euo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
@@ -58,4 +59,6 @@ xdotool key t
 sleep 1
 click 406 26 1.5           # change the player: the statistics page
 shot desk-1-statistics
+click 812 265 1            # the learning level's page: the attempt just made
+shot desk-1-statistics-learning
 echo "saved the desk's screenshots in $out"

@@ -6,18 +6,46 @@
 #include "skrim_button.h"
 #include "statistics.h"
 
-namespace {
-
-constexpr int kSzerokoscTabeli = 328; // the page's table width
-
-} // namespace
-
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTextFrame>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextTable>
+
+namespace {
+
+constexpr int kSzerokoscTabeli = 328; // the page's table width
+constexpr int kBokPucharu = 14;       // a trophy in a row of 11-pixel text
+
+// The page sets each trophy over its row by absolute positions, which the
+// view does not know: it would give the trophy a line of its own under an
+// empty one and double the row. Here the empty lines before it go and the
+// trophy stands in the row's one line, at the line's height.
+void wpasujPuchar(const QTextTableCell &komorka)
+{
+    QTextCursor kursor = komorka.firstCursorPosition();
+    while (kursor.block().length() == 1 && kursor.position() < komorka.lastCursorPosition().position())
+        kursor.deleteChar();
+    for (QTextFrame::iterator it = komorka.begin(); !it.atEnd(); ++it) {
+        for (QTextBlock::iterator czesc = it.currentBlock().begin(); !czesc.atEnd(); ++czesc) {
+            const QTextFragment fragment = czesc.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat obraz = fragment.charFormat().toImageFormat();
+            obraz.setWidth(kBokPucharu);
+            obraz.setHeight(kBokPucharu);
+            QTextCursor zaznaczenie(kursor.document());
+            zaznaczenie.setPosition(fragment.position());
+            zaznaczenie.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            zaznaczenie.setCharFormat(obraz);
+        }
+    }
+}
+
+} // namespace
 
 void TfrmBiurko::PokazStatystyki()
 {
@@ -41,8 +69,9 @@ void TfrmBiurko::PokazStatystyki()
 
 // The HTML view lays a table out by its content and leaves the page's
 // widths aside: the columns would shrink to their numbers and the totals
-// fall below the view. The table gets the page's widths here, and its cells
-// a little less height, so that sixteen rows and the totals fit.
+// fall below the view. The table gets the page's widths here, its cells a
+// little less height and its trophies a place in their rows, so that
+// sixteen rows and the totals fit.
 void TfrmBiurko::UlozTabeleStatystyk(bool nauka)
 {
     const QList<int> kolumny = nauka ? QList<int>{65, 50, 55} : QList<int>{50, 55, 70};
@@ -67,6 +96,8 @@ void TfrmBiurko::UlozTabeleStatystyk(bool nauka)
                 wyglad.setTopPadding(1);
                 wyglad.setBottomPadding(1);
                 komorka.setFormat(wyglad);
+                if (nauka && kolumna == 1)
+                    wpasujPuchar(komorka);
             }
         }
     }

@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextDocument>
 
 TEST_F(DeskFixture, StatisticsLevelButtonsSwitchThePageAndRememberTheChoice)
 {
@@ -33,4 +36,33 @@ TEST_F(DeskFixture, StatisticsLevelButtonsSwitchThePageAndRememberTheChoice)
     EXPECT_FALSE(page.contains(QStringLiteral("Cwiczenie 2")));
     EXPECT_FALSE(page.contains(QStringLiteral("Cwiczenie 3")));
     EXPECT_TRUE(page.contains(QStringLiteral("Cwiczenie 19")));
+}
+
+// The page's trophies stand over their rows by absolute positions, which the
+// view lacks: each stays in its row's one line, so the table is no taller
+// with trophies than without them.
+TEST_F(DeskFixture, LearningTrophiesStayInTheirRowsLine)
+{
+    addPlayer(QStringLiteral("Ola"));
+    state.cwiczenia[0].postepProby[kPoziomNauki] = 2;
+    state.cwiczenia[0].postepTN = 2;
+    desk->show();
+    showScreen(1);
+    const auto tableHeight = [this] {
+        QTextDocument *page = desk->memOpisCw->document();
+        page->documentLayout()->documentSize(); // lays the page out
+        const QList<QTextFrame *> tables = page->rootFrame()->childFrames();
+        return tables.isEmpty() ? 0.0 : page->documentLayout()->frameBoundingRect(tables.first()).height();
+    };
+    QTest::mouseClick(desk->bStatyNauka, Qt::LeftButton, {}, QPoint(5, 5));
+    const qreal without = tableHeight(); // the trophy's picture is missing: an empty cell
+    ASSERT_GT(without, 0);
+
+    QDir(state.folderJezykow).mkpath(QStringLiteral("."));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORDELA_INSTALL_ROOT "/LANG/p03.png"),
+                            state.folderJezykow + QStringLiteral("p03.png")));
+    QTest::mouseClick(desk->bStatyLatwy, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(desk->bStatyNauka, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(desk->memOpisCw->toHtml().contains(QStringLiteral("p03.png")));
+    EXPECT_LE(tableHeight(), without + 2) << "the row's and the average's trophies";
 }
