@@ -33,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        // the list's picture goes on under the lines, as if the strip were part of them
+        painter.setBrushOrigin(0, -y());
         painter.fillRect(rect(), m_lista->palette().base());
         const QScrollBar *pasek = m_lista->verticalScrollBar();
         painter.setRenderHint(QPainter::Antialiasing);
