@@ -14,12 +14,11 @@
 // display asks at its refresh, so a gap means work, not an idle scene. The
 // counters are the worst gaps over the iterations, in ms, and the fewest
 // frames a window had; the time is the worse of the two moments.
-#include "catalogue.h"
+#include "installed_exercises.h"
 #include "dialog_port.h"
 #include "launch_calls.h"
 #include "movie_host.h"
 #include "progress.h"
-#include "word_lists.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -113,29 +112,15 @@ void BM_ExerciseWarm(benchmark::State &state)
 // --- Worst frame ---------------------------------------------------------------
 
 // The sample installation's exercises with their definitions and the word
-// lists, as a player in standard mode has them.
-struct Installed
+// lists, as a player in standard mode has them; loaded once.
+const TCwiczeniaInstalacji &installed()
 {
-    std::vector<TCwiczenie> cwiczenia;
-    TListySlow listySlow;
-
-    static const Installed &get()
-    {
-        static const Installed installed = [] {
-            Installed i;
-            const QString root = QStringLiteral(KORDELA_INSTALL_ROOT "/");
-            SilentDialogPort dialogi;
-            i.cwiczenia = UtworzCwiczenia(UtworzNumeryCwiczen());
-            WczytajIdCwiczen(root + QStringLiteral("EXERCISES/mi/"), i.cwiczenia);
-            WczytajNazwyCwiczen(root + QStringLiteral("LANG/pl/mi/"), 0, i.cwiczenia);
-            WczytajDefinicjeCwiczen(root + QStringLiteral("EXERCISES/mi/"), QStringLiteral("0"), i.cwiczenia,
-                                    dialogi, QStringLiteral("..."));
-            WczytajListySlow(root + QStringLiteral("EXERCISES/"), QStringLiteral("..."), dialogi, i.listySlow);
-            return i;
-        }();
-        return installed;
-    }
-};
+    static const TCwiczeniaInstalacji zainstalowane = [] {
+        SilentDialogPort dialogi;
+        return WczytajCwiczeniaInstalacji(QStringLiteral(KORDELA_INSTALL_ROOT), dialogi);
+    }();
+    return zainstalowane;
+}
 
 // Games run this many times faster than real time; the movie's own
 // animations keep their real length, so they overlap as much as they can.
@@ -190,7 +175,7 @@ class BusyGame
 public:
     explicit BusyGame(int numer)
     {
-        m_cwiczenie = Installed::get().cwiczenia.at(std::size_t(numer - 1));
+        m_cwiczenie = installed().cwiczenia.at(std::size_t(numer - 1));
         m_cwiczenie.postepTN = kPodpoziomyNauki - 1;
         UstawPoziom(m_cwiczenie, kPoziomNauki);
         m_host = newHost();
@@ -205,7 +190,7 @@ public:
         for (const TWywolanie &w : opcje.wywolania)
             m_host->call(w.funkcja, {w.argument});
         if (!opcje.trudnosc.isEmpty())
-            for (const TWywolanie &w : WywolaniaTekstow(m_cwiczenie.TypSC, Installed::get().listySlow))
+            for (const TWywolanie &w : WywolaniaTekstow(m_cwiczenie.TypSC, installed().listySlow))
                 m_host->call(w.funkcja, {w.argument});
         m_host->SetVariable(QStringLiteral("_root.tempo"), QString::number(kFastPace));
         m_host->call(QStringLiteral("startuj"));

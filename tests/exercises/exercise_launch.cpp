@@ -1,6 +1,5 @@
 #include "exercise_launch.h"
 
-#include "catalogue.h"
 #include "fake_dialog_port.h"
 #include "launch_calls.h"
 #include "sound_device_messages.h"
@@ -12,16 +11,8 @@
 const InstalledExercises &InstalledExercises::get()
 {
     static const InstalledExercises installed = [] {
-        InstalledExercises e;
-        const QString root = QStringLiteral(KORDELA_INSTALL_ROOT "/");
         FakeDialogPort dialogi;
-        e.cwiczenia = UtworzCwiczenia(UtworzNumeryCwiczen());
-        WczytajIdCwiczen(root + QStringLiteral("EXERCISES/mi/"), e.cwiczenia);
-        WczytajNazwyCwiczen(root + QStringLiteral("LANG/pl/mi/"), 0, e.cwiczenia);
-        WczytajDefinicjeCwiczen(root + QStringLiteral("EXERCISES/mi/"), QStringLiteral("0"), e.cwiczenia, dialogi,
-                                QStringLiteral("..."));
-        WczytajListySlow(root + QStringLiteral("EXERCISES/"), QStringLiteral("..."), dialogi, e.listySlow);
-        return e;
+        return InstalledExercises{WczytajCwiczeniaInstalacji(QStringLiteral(KORDELA_INSTALL_ROOT), dialogi)};
     }();
     return installed;
 }

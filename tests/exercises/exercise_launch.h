@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise_record.h"
+#include "installed_exercises.h"
 #include "movie_host.h"
 #include "word_lists.h"
 
@@ -12,11 +13,8 @@
 
 // The sample installation's exercises as the program has them after a
 // player in standard mode logged in: definitions, names, texts, word lists.
-struct InstalledExercises
+struct InstalledExercises : TCwiczeniaInstalacji
 {
-    std::vector<TCwiczenie> cwiczenia;
-    TListySlow listySlow;
-
     static const InstalledExercises &get();
     const TCwiczenie &number(int numer) const { return cwiczenia.at(std::size_t(numer - 1)); }
 };

@@ -8,8 +8,8 @@
 // and, when DEMO is among the chosen, DEMO-K.png for each scene K of the
 // presentation.
 // usage: exercise_screenshots <installation> <out-folder> [sub-level 0..9] [NN|DEMO …]
-#include "catalogue.h"
 #include "dialog_port.h"
+#include "installed_exercises.h"
 #include "launch_calls.h"
 #include "movie_host.h"
 #include "progress.h"
@@ -165,13 +165,9 @@ int main(int argc, char **argv)
     const int subLevel = args.size() > 3 ? qBound(0, args[3].toInt(), kPodpoziomyNauki - 1) : 4;
 
     SilentDialogPort dialogi;
-    std::vector<TCwiczenie> cwiczenia = UtworzCwiczenia(UtworzNumeryCwiczen());
-    WczytajIdCwiczen(root + QStringLiteral("/EXERCISES/mi/"), cwiczenia);
-    WczytajNazwyCwiczen(root + QStringLiteral("/LANG/pl/mi/"), 0, cwiczenia);
-    WczytajDefinicjeCwiczen(root + QStringLiteral("/EXERCISES/mi/"), QStringLiteral("0"), cwiczenia, dialogi,
-                            QStringLiteral("..."));
-    TListySlow listy;
-    WczytajListySlow(root + QStringLiteral("/EXERCISES/"), QStringLiteral("..."), dialogi, listy);
+    TCwiczeniaInstalacji zainstalowane = WczytajCwiczeniaInstalacji(root, dialogi);
+    std::vector<TCwiczenie> &cwiczenia = zainstalowane.cwiczenia;
+    const TListySlow &listy = zainstalowane.listySlow;
 
     Shooter shooter(root, args[2]);
     for (TCwiczenie &cwiczenie : cwiczenia) {
