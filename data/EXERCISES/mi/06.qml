@@ -1,5 +1,6 @@
 import QtQuick
 import "../kit"
+import "../kit/siatka.js" as Siatka
 import "../kit/styl.js" as Styl
 import "../kit/opcje.js" as Opcje
 import "twarze.js" as Twarze
@@ -140,13 +141,13 @@ Cwiczenie {
     readonly property int goraPrzegladu: dwaRzedy ? 350 : 380
 
     function miejsceTwarzy(p) {
-        return Twarze.miejsce(p, n, kolumny, szerTwarzy, wysMiejsca, 16, 8, gra.width / 2, goraTwarzy);
+        return Siatka.miejsce(p, n, kolumny, szerTwarzy, wysMiejsca, 16, 8, gra.width / 2, goraTwarzy);
     }
     function komorka(p) {
-        return Twarze.miejsce(p, n, kolumny, szerKomorki, wysKomorki, 10, 8, gra.width / 2, goraPrzegladu);
+        return Siatka.miejsce(p, n, kolumny, szerKomorki, wysKomorki, 10, 8, gra.width / 2, goraPrzegladu);
     }
     function miejsceTagu(t) {
-        return Twarze.miejsce(t, tagi.length, kolumnyTagow, szerTagu, 44, 8, 10, gra.width / 2, goraTagow);
+        return Siatka.miejsce(t, tagi.length, kolumnyTagow, szerTagu, 44, 8, 10, gra.width / 2, goraTagow);
     }
 
     // Where a pinned tag lies at place p, and where a free one lies.

@@ -1,5 +1,6 @@
 import QtQuick
 import "../kit"
+import "../kit/siatka.js" as Siatka
 import "../kit/styl.js" as Styl
 import "../kit/opcje.js" as Opcje
 import "kolejnosc.js" as Kolejnosc
@@ -116,13 +117,13 @@ Cwiczenie {
     readonly property int goraPrzegladu: dwaRzedy ? 140 : 200
 
     function ramka(j) {
-        return Kolejnosc.miejsce(j, n, kolumny, szer, wys, odstep, 10, gra.width / 2, goraRamek);
+        return Siatka.miejsce(j, n, kolumny, szer, wys, odstep, 10, gra.width / 2, goraRamek);
     }
     function slot(s) {
-        return Kolejnosc.miejsce(s, n, kolumny, szer, wys, odstep, 10, gra.width / 2, goraPuli);
+        return Siatka.miejsce(s, n, kolumny, szer, wys, odstep, 10, gra.width / 2, goraPuli);
     }
     function miejscePrzegladu(j) {
-        return Kolejnosc.miejsce(j, n, kolumny, szerPrzegladu, wysPrzegladu, 16, 90, srodekPrzegladu, goraPrzegladu);
+        return Siatka.miejsce(j, n, kolumny, szerPrzegladu, wysPrzegladu, 16, 90, srodekPrzegladu, goraPrzegladu);
     }
 
     // Where card k lies now.

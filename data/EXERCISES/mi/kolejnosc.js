@@ -2,7 +2,7 @@
 .import "../kit/sprawdzanie.js" as Sprawdzanie
 .import "../kit/losowanie.js" as Losowanie
 // The rules of exercise 7, "Kolejność kart": the cards drawn, their shuffle,
-// the verdict and the layout of the rows. `los` is the random source
+// the verdict and the number of columns of the rows. `los` is the random source
 // (Math.random when left out).
 
 var ksztalty = ["kolo", "kwadrat", "trojkat", "gwiazda", "serce", "romb", "szesciokat", "ksiezyc", "krzyz", "kropla"];
@@ -65,13 +65,4 @@ function werdykt(ramki) {
 // Columns of a row of n cards: one row up to six, two rows from seven.
 function kolumny(n) {
     return n <= 6 ? Math.max(1, n) : Math.ceil(n / 2);
-}
-
-// The top-left corner of place i in a grid of `kol` columns of cards
-// `w` × `h` with gaps `odstepX`, `odstepY`, centred on `srodekX`, from `gora`.
-function miejsce(i, n, kol, w, h, odstepX, odstepY, srodekX, gora) {
-    var wiersz = Math.floor(i / kol);
-    var wRzedzie = Math.min(kol, n - wiersz * kol);
-    var szerokosc = wRzedzie * w + (wRzedzie - 1) * odstepX;
-    return { x: srodekX - szerokosc / 2 + (i % kol) * (w + odstepX), y: gora + wiersz * (h + odstepY) };
 }

@@ -109,12 +109,3 @@ function werdykt(postacie, miejsca, tagi, przypiete) {
 function kolumny(n) {
     return n <= 5 ? Math.max(1, n) : Math.ceil(n / 2);
 }
-
-// The top-left corner of item i in a grid of `kol` columns of `w` × `h`
-// items with gaps `gx`, `gy`, centred on `srodekX`, from `gora`.
-function miejsce(i, n, kol, w, h, gx, gy, srodekX, gora) {
-    var wiersz = Math.floor(i / kol);
-    var wRzedzie = Math.min(kol, n - wiersz * kol);
-    var szerokosc = wRzedzie * w + (wRzedzie - 1) * gx;
-    return { x: srodekX - szerokosc / 2 + (i % kol) * (w + gx), y: gora + wiersz * (h + gy) };
-}
