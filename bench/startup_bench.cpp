@@ -3,7 +3,7 @@
 // resident memory of each at that moment. The program takes its
 // single-instance lock right after its main window is shown, so the lock
 // file appearing marks the window.
-#include "single_instance.h"
+#include "platform/single_instance.h"
 
 #include <QDir>
 #include <QFile>

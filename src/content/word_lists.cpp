@@ -1,9 +1,9 @@
-#include "word_lists.h"
+#include "content/word_lists.h"
 
-#include "code_tables.h"
-#include "dialog_port.h"
-#include "text_codec.h"
-#include "text_helpers.h"
+#include "content/code_tables.h"
+#include "platform/dialog_port.h"
+#include "platform/text_codec.h"
+#include "platform/text_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "audio_player.h"
+#include "platform/audio_player.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -6,11 +6,6 @@
 
 #include <mutex>
 
-namespace {
-
-// Qt picks its media backend when the first player is created. Its ffmpeg
-// backend crashes when there is no sound device; GStreamer plays to a
-// silent sink instead. A backend chosen in the environment is kept.
 void chooseMediaBackend()
 {
     static std::once_flag chosen;
@@ -19,8 +14,6 @@ void chooseMediaBackend()
             qputenv("QT_MEDIA_BACKEND", "gstreamer");
     });
 }
-
-} // namespace
 
 AudioPlayer::AudioPlayer(QObject *parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
-#include "encrypted_ini.h"
+#include "platform/encrypted_ini.h"
 
-#include "cipher.h"
-#include "text_codec.h"
+#include "platform/cipher.h"
+#include "platform/text_codec.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,13 +19,17 @@ bool TZaszyfrowaneIni::Odszyfruj()
     QFile plik(m_plikSzyfrowany);
     if (!plik.exists())
         return true;
-    if (!plik.open(QIODevice::ReadOnly))
+    if (!plik.open(QIODevice::ReadOnly)) {
+        m_ostatniBlad = QStringLiteral("Nie można odczytać pliku %1.").arg(m_plikSzyfrowany);
         return false;
+    }
     // Read one byte past the limit rather than trust the size: a device or a
     // growing file may report none.
     const QByteArray szyfr = plik.read(kNajwiekszyPlikSzyfrowany + 1);
-    if (szyfr.size() > kNajwiekszyPlikSzyfrowany)
+    if (szyfr.size() > kNajwiekszyPlikSzyfrowany) {
+        m_ostatniBlad = QStringLiteral("Plik %1 jest za duży, by był plikiem programu.").arg(m_plikSzyfrowany);
         return false;
+    }
     m_roboczy.parse((OdszyfrujTekst(szyfr) + QStringLiteral("\r\n")).toUtf8());
     return true;
 }

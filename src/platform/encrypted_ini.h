@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,7 +38,7 @@ public:
     // whatever cannot be found reads as its default. Returns false, with an
     // empty INI, only when the file exists but cannot be read or is larger
     // than kNajwiekszyPlikSzyfrowany, so that a caller can keep from
-    // overwriting it.
+    // overwriting it; OstatniBlad() then says which.
     bool Odszyfruj();
 
     // Enciphers the working copy into the file, atomically, creating the

@@ -1,7 +1,8 @@
-#include "profiles.h"
+#include "players/profiles.h"
 
-#include "encrypted_ini.h"
-#include "text_helpers.h"
+#include "content/code_tables.h"
+#include "platform/encrypted_ini.h"
+#include "platform/text_helpers.h"
 
 #include <QFile>
 
@@ -24,21 +25,6 @@ QString kluczStatyPoziom(const QString &id)
     return id + QStringLiteral("StatyPoziom");
 }
 
-// The name is the value after the first "=": for a three-digit id that is the
-// line from its fifth character, and a longer or shorter id cannot shift it.
-QString nazwaZWiersza(const QString &wiersz)
-{
-    const qsizetype rownaSie = wiersz.indexOf(u'=');
-    return rownaSie < 0 ? QString() : wiersz.mid(rownaSie + 1);
-}
-
-bool znakNazwy(QChar znak)
-{
-    const char16_t c = znak.unicode();
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'
-           || c == u'_';
-}
-
 QString wolneId(const QStringList &zajete)
 {
     for (int i = 0; i < kLiczbaIdGraczy; ++i) {
@@ -49,7 +35,30 @@ QString wolneId(const QStringList &zajete)
     return {};
 }
 
+// A failed container operation: its reason goes to the caller who asked.
+bool niepowodzenie(const TZaszyfrowaneIni &ini, QString *powod)
+{
+    if (powod)
+        *powod = ini.OstatniBlad();
+    return false;
+}
+
 } // namespace
+
+// For a three-digit id the name is the line from its fifth character, and a
+// longer or shorter id cannot shift it.
+QString nazwaZWiersza(const QString &wiersz)
+{
+    const qsizetype rownaSie = wiersz.indexOf(u'=');
+    return rownaSie < 0 ? QString() : wiersz.mid(rownaSie + 1);
+}
+
+bool znakNazwyGracza(QChar znak)
+{
+    const char16_t c = znak.unicode();
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'
+           || c == u'_';
+}
 
 QString plikProfili(const QString &folderProfili)
 {
@@ -101,7 +110,7 @@ bool NazwaIstnieje(const TGracze &gracze, const QString &nazwa)
 bool poprawnaNazwaGracza(const QString &nazwa)
 {
     return !nazwa.isEmpty() && nazwa.size() <= kNajdluzszaNazwaGracza
-           && std::all_of(nazwa.begin(), nazwa.end(), znakNazwy);
+           && std::all_of(nazwa.begin(), nazwa.end(), znakNazwyGracza);
 }
 
 TNowyProfil DodajProfil(const QString &folderProfili, const TGracze &gracze, const QString &nazwa, int tryb)
@@ -161,32 +170,32 @@ int WybierzGracza(TGracze &gracze, const QString &nazwa)
     return int(indeks);
 }
 
-bool ZapiszAktywnego(const QString &folderProfili, const TGracze &gracze)
+bool ZapiszAktywnego(const QString &folderProfili, const TGracze &gracze, QString *powod)
 {
     TZaszyfrowaneIni ini(plikProfili(folderProfili));
     if (!ini.Odszyfruj())
-        return false;
+        return niepowodzenie(ini, powod);
     ini.WriteString(kSekcjaOpcji, kKluczAktywny, gracze.aktywnyGracz);
-    return ini.Zaszyfruj();
+    return ini.Zaszyfruj() || niepowodzenie(ini, powod);
 }
 
-bool ZapiszStatyPoziom(const QString &folderProfili, const TGracze &gracze)
+bool ZapiszStatyPoziom(const QString &folderProfili, const TGracze &gracze, QString *powod)
 {
     // Without a current player the key would be a bare "StatyPoziom".
     if (gracze.aktywnyGracz.isEmpty())
         return true;
     TZaszyfrowaneIni ini(plikProfili(folderProfili));
     if (!ini.Odszyfruj())
-        return false;
+        return niepowodzenie(ini, powod);
     const qsizetype indeks = gracze.idGraczy.indexOf(gracze.aktywnyGracz);
     ini.WriteString(kSekcjaOpcji, kluczStatyPoziom(gracze.aktywnyGracz),
                     gracze.statyPoziomyGraczy.value(indeks, QStringLiteral("0")));
-    return ini.Zaszyfruj();
+    return ini.Zaszyfruj() || niepowodzenie(ini, powod);
 }
 
 QString tekstPowitaniaNowego(const QString &szablon, const QString &kodJezyka, const QString &kodEdycji,
                              const QString &nazwa)
 {
-    const QString obrazek = QStringLiteral("./LANG/") + kodJezyka + u'/' + kodEdycji + QStringLiteral("/start.jpg");
-    return ZamienWszystko(ZamienWszystko(szablon, QStringLiteral("@@@"), obrazek), QStringLiteral("###"), nazwa);
+    return ZamienWszystko(ZamienWszystko(szablon, QStringLiteral("@@@"), obrazekPowitalny(kodJezyka, kodEdycji)),
+                          QStringLiteral("###"), nazwa);
 }

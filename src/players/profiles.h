@@ -40,6 +40,12 @@ bool NazwaIstnieje(const TGracze &gracze, const QString &nazwa);
 // 1 to 15 characters from A-Z, a-z, 0-9, "-" and "_": what the add-player
 // dialog lets through, and what the cipher and the file format can hold.
 bool poprawnaNazwaGracza(const QString &nazwa);
+// One character that a player's name may hold.
+bool znakNazwyGracza(QChar znak);
+
+// The name of an "id=name" line of the profile list: the value after the
+// first "=" (empty without one).
+QString nazwaZWiersza(const QString &wiersz);
 
 enum class TOdmowaProfilu
 {
@@ -78,8 +84,9 @@ int WybierzGracza(TGracze &gracze, const QString &nazwa);
 // the current player's statistics level ("0" when the id is not listed;
 // nothing is written when there is no current player). False when the file
 // could not be read or written.
-bool ZapiszAktywnego(const QString &folderProfili, const TGracze &gracze);
-bool ZapiszStatyPoziom(const QString &folderProfili, const TGracze &gracze);
+// `powod`, when given, receives the reason of a failure.
+bool ZapiszAktywnego(const QString &folderProfili, const TGracze &gracze, QString *powod = nullptr);
+bool ZapiszStatyPoziom(const QString &folderProfili, const TGracze &gracze, QString *powod = nullptr);
 
 // The new player's welcome page: "@@@" becomes the welcome picture's path,
 // "###" the player's name.

@@ -1,8 +1,8 @@
-#include "progress.h"
+#include "players/progress.h"
 
-#include "catalogue.h"
-#include "encrypted_ini.h"
-#include "text_helpers.h"
+#include "content/catalogue.h"
+#include "platform/encrypted_ini.h"
+#include "platform/text_helpers.h"
 
 #include <algorithm>
 
@@ -36,11 +36,6 @@ QString wartoscGracza(const TCwiczenie &cwiczenie, int opcja)
 {
     const QString wlasna = cwiczenie.wartosciGracza.value(opcja);
     return wlasna.isEmpty() ? wartoscDomyslna(cwiczenie, opcja) : wlasna;
-}
-
-bool poprawnyPoziom(int poziom)
-{
-    return poziom >= 0 && poziom < kLiczbaPoziomow;
 }
 
 void wczytajCwiczenie(const TZaszyfrowaneIni &ini, const QString &nn, TCwiczenie &cw)
@@ -129,31 +124,36 @@ void WczytajPostep(const QString &folderProfili, const QString &idGracza, std::v
         oczko = ini.ReadInteger(kSekcja, kKluczOczko, 0);
 }
 
-bool ZapiszPostep(int rodzaj, int indeks, const TDanePostepu &dane)
+bool ZapiszPostep(int rodzaj, int indeks, const TDanePostepu &dane, QString *powod)
 {
     if (rodzaj == kPostepAktywny)
-        return ZapiszAktywnego(dane.folderProfili, dane.gracze);
+        return ZapiszAktywnego(dane.folderProfili, dane.gracze, powod);
     if (rodzaj == kPostepStatyPoziom)
-        return ZapiszStatyPoziom(dane.folderProfili, dane.gracze);
+        return ZapiszStatyPoziom(dane.folderProfili, dane.gracze, powod);
 
+    const auto odmowa = [powod](const QString &dlaczego) {
+        if (powod)
+            *powod = dlaczego;
+        return false;
+    };
     const TCwiczenie *cw = nullptr;
     if (rodzajCwiczenia(rodzaj)) {
         if (indeks < 0 || indeks >= int(dane.cwiczenia.size()))
-            return false;
+            return odmowa(QStringLiteral("Nie ma ćwiczenia o indeksie %1.").arg(indeks));
         cw = &dane.cwiczenia[std::size_t(indeks)];
         const bool licznikPoziomu = rodzaj == kPostepProby || rodzaj == kPostepWygrane;
         if (licznikPoziomu && !poprawnyPoziom(cw->poziom))
-            return false;
+            return odmowa(QStringLiteral("Poziom ćwiczenia %1 jest spoza zakresu.").arg(cw->poziom));
     }
     const QString plik = plikPostepu(dane.folderProfili, dane.gracze.aktywnyGracz);
     if (plik.isEmpty())
-        return false;
+        return odmowa(QStringLiteral("Nie wybrano gracza."));
     TZaszyfrowaneIni ini(plik);
     // An unreadable file is not overwritten with a single value.
     if (!ini.Odszyfruj())
-        return false;
+        return odmowa(ini.OstatniBlad());
     zapiszKlucze(ini, rodzaj, cw, dane.oczko);
-    return ini.Zaszyfruj();
+    return ini.Zaszyfruj() || odmowa(ini.OstatniBlad());
 }
 
 void UstawPoziom(TCwiczenie &cwiczenie, int poziom)

@@ -1,6 +1,6 @@
-#include "results.h"
+#include "players/results.h"
 
-#include "progress.h"
+#include "players/progress.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ TCwiczenie &biezace(const TKontekstWyniku &k)
 void zapisz(const TKontekstWyniku &k, TRodzajPostepu rodzaj)
 {
     // A failed write ends nothing: the game goes on and the next store retries.
-    ZapiszPostep(rodzaj, k.nrCwiczenia, TDanePostepu{k.folderProfili, k.gracze, k.cwiczenia, k.oczko});
+    k.zapisz(rodzaj);
 }
 
 void komentarz(const TKontekstWyniku &k, int rodzaj, bool zmiana)

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "exercise_record.h"
-#include "profiles.h"
+#include "content/exercise_record.h"
+#include "players/progress.h"
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // Counting a game's result in the current exercise, storing it at once, and
@@ -37,16 +38,15 @@ public:
     virtual void PrzyciskiPoWyniku() = 0;
 };
 
-// The current exercise and player, and where the effects go.
+// The current exercise, where the effects go, and how one part of its
+// progress is stored (ZapiszPostep of the kind, for the current player).
 struct TKontekstWyniku
 {
-    QString folderProfili;
-    const TGracze &gracze;
     std::vector<TCwiczenie> &cwiczenia;
     int nrCwiczenia = 0;
-    int oczko = 0;
     bool &czyGraTrwa; // cleared first: the next press of Next starts a new game
     TSkutkiWyniku &skutki;
+    std::function<bool(TRodzajPostepu)> zapisz;
 };
 
 void ZaliczWygrana(const TKontekstWyniku &kontekst);

@@ -1,7 +1,7 @@
 #include "save_round.h"
 
-#include "cipher.h"
 #include "enciphered_files.h"
+#include "platform/cipher.h"
 
 #include <QHash>
 #include <QProcess>
