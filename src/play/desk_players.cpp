@@ -83,7 +83,7 @@ void TfrmBiurko::bDodajClick()
     przywrocKursor();
 }
 
-void TfrmBiurko::ZglosOdmowe(int odmowa, const QString &nazwa, const QString &blad)
+void TfrmBiurko::ZglosOdmowe(int odmowa, const QString &nazwa, const BladZapisu &blad)
 {
     QString tekst;
     switch (TOdmowaProfilu(odmowa)) {
@@ -99,7 +99,7 @@ void TfrmBiurko::ZglosOdmowe(int odmowa, const QString &nazwa, const QString &bl
         break;
     case TOdmowaProfilu::BladZapisu:
     case TOdmowaProfilu::Brak:
-        tekst = QStringLiteral("Nie udało się zapisać nowego gracza.") + kOdstep + blad;
+        tekst = komunikatBleduZapisu(QStringLiteral("nowego gracza ") + nazwa, blad);
         break;
     }
     m_dialogi.PokazKomunikat(tekst, Przyciski::Ok, Wlasciciel::Biurko, kRozmiarTekstu);
@@ -125,9 +125,10 @@ void TfrmBiurko::bUsunClick()
         && m_dialogi.PokazKomunikat(m_stan.teksty.USUN_PROFIL_2 + u' ' + nazwa + kOdstep + m_stan.teksty.USUN_PROFIL_3,
                                     Przyciski::Pytanie, Wlasciciel::Biurko, kRozmiarTekstu)
                == OdpowiedzTak) {
-        if (!UsunProfil(m_stan.folderProfili, gracze.aktywnyGracz)) {
-            m_dialogi.PokazKomunikat(QStringLiteral("Nie udało się usunąć gracza ") + nazwa + u'.', Przyciski::Ok,
-                                     Wlasciciel::Biurko, kRozmiarTekstu);
+        BladZapisu blad;
+        if (!UsunProfil(m_stan.folderProfili, gracze.aktywnyGracz, &blad)) {
+            m_dialogi.PokazKomunikat(komunikatBleduZapisu(QStringLiteral("usunięcia gracza ") + nazwa, blad),
+                                     Przyciski::Ok, Wlasciciel::Biurko, kRozmiarTekstu);
         } else {
             WczytajProfile(m_stan.folderProfili, gracze);
             WypelnijListeGraczy();

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+struct BladZapisu;
 class DialogPort;
 class MovieHost;
 class QLabel;
@@ -235,7 +236,7 @@ private:
 
     // desk_players.cpp
     void PokazPowitanieNowego();
-    void ZglosOdmowe(int odmowa, const QString &nazwa, const QString &blad);
+    void ZglosOdmowe(int odmowa, const QString &nazwa, const BladZapisu &blad);
     void PrzyciskiUsuwania(bool wlaczone);
 
     // desk_layers.cpp

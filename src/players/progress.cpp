@@ -129,12 +129,12 @@ void WczytajPostep(const QString &folderProfili, const QString &idGracza, std::v
         oczko = ini.ReadInteger(kSekcja, kKluczOczko, 0);
 }
 
-bool ZapiszPostep(int rodzaj, int indeks, const TDanePostepu &dane)
+bool ZapiszPostep(int rodzaj, int indeks, const TDanePostepu &dane, BladZapisu *blad)
 {
     if (rodzaj == kPostepAktywny)
-        return ZapiszAktywnego(dane.folderProfili, dane.gracze);
+        return ZapiszAktywnego(dane.folderProfili, dane.gracze, blad);
     if (rodzaj == kPostepStatyPoziom)
-        return ZapiszStatyPoziom(dane.folderProfili, dane.gracze);
+        return ZapiszStatyPoziom(dane.folderProfili, dane.gracze, blad);
 
     const TCwiczenie *cw = nullptr;
     if (rodzajCwiczenia(rodzaj)) {
@@ -148,12 +148,8 @@ bool ZapiszPostep(int rodzaj, int indeks, const TDanePostepu &dane)
     const QString plik = plikPostepu(dane.folderProfili, dane.gracze.aktywnyGracz);
     if (plik.isEmpty())
         return false;
-    TZaszyfrowaneIni ini(plik);
-    // An unreadable file is not overwritten with a single value.
-    if (!ini.Odszyfruj())
-        return false;
-    zapiszKlucze(ini, rodzaj, cw, dane.oczko);
-    return ini.Zaszyfruj();
+    return zmienZaszyfrowany(
+        plik, [&](TZaszyfrowaneIni &ini) { zapiszKlucze(ini, rodzaj, cw, dane.oczko); }, blad);
 }
 
 void UstawPoziom(TCwiczenie &cwiczenie, int poziom)

@@ -2,6 +2,7 @@
 
 #include "exercise_record.h"
 #include "profiles.h"
+#include "save_failure.h"
 
 #include <QString>
 
@@ -35,6 +36,9 @@ public:
     virtual void OdswiezBaterie() = 0;
     // Next, options and settings enabled, pause disabled.
     virtual void PrzyciskiPoWyniku() = 0;
+    // A part of the result did not reach the disk; what the record shows was
+    // rolled back to what is stored.
+    virtual void ZglosBladZapisu(const BladZapisu &) {}
 };
 
 // The current exercise and player, and where the effects go.
