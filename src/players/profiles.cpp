@@ -222,5 +222,7 @@ QString tekstPowitaniaNowego(const QString &szablon, const QString &kodJezyka, c
                              const QString &nazwa)
 {
     const QString obrazek = QStringLiteral("./LANG/") + kodJezyka + u'/' + kodEdycji + QStringLiteral("/start.jpg");
-    return ZamienWszystko(ZamienWszystko(szablon, QStringLiteral("@@@"), obrazek), QStringLiteral("###"), nazwa);
+    // A name edited into the file by hand may hold markup: it shows as text.
+    return ZamienWszystko(ZamienWszystko(szablon, QStringLiteral("@@@"), obrazek), QStringLiteral("###"),
+                          nazwa.toHtmlEscaped());
 }

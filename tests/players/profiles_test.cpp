@@ -232,6 +232,10 @@ TEST(WelcomePage, FillsInThePictureAndTheName)
     EXPECT_EQ(tekstPowitaniaNowego(QStringLiteral("<img src=\"@@@\"/>Witaj, ###! ###"), QStringLiteral("pl"),
                                    QStringLiteral("mi"), QStringLiteral("Ala")),
               QStringLiteral("<img src=\"./LANG/pl/mi/start.jpg\"/>Witaj, Ala! Ala"));
+    EXPECT_EQ(tekstPowitaniaNowego(QStringLiteral("Witaj, ###!"), QStringLiteral("pl"), QStringLiteral("mi"),
+                                   QStringLiteral("<b>Ala</b>&")),
+              QStringLiteral("Witaj, &lt;b&gt;Ala&lt;/b&gt;&amp;!"))
+        << "a name edited in by hand shows as text";
 }
 
 // A progress file left under a free id (the list lost or emptied, a delete
