@@ -1,5 +1,6 @@
 #include "main_window.h"
 #include "main_window_registry.h"
+#include "termination_signals.h"
 
 #include <QApplication>
 
@@ -10,13 +11,19 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication aplikacja(argc, argv);
+    // SIGTERM, SIGINT and SIGHUP leave the event loops, so main returns and
+    // the locks are released; nothing is saved at the end, by design.
+    const TerminationSignals sygnaly;
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();
 
     TfrmMain glowne(argumenty);
+    if (glowne.odmowaStartu())
+        return 0;
     glowne.show();
     zarejestrujOknoGlowne(&glowne);
-    if (!glowne.PoUtworzeniu())
+    glowne.PoUtworzeniu();
+    if (sygnaly.requested())
         return 0;
     return aplikacja.exec();
 }
