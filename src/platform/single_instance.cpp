@@ -24,7 +24,6 @@ QString lockPath(const QString &runtimeFolder, const QString &prefix, const QStr
 SingleInstance::SingleInstance(const QString &installationFolder, const QString &profileFolder,
                                const QString &runtimeFolder)
     : m_runtimeFolder(runtimeFolder)
-    , m_profileFolder(profileFolder)
     , m_installationLockPath(lockPath(runtimeFolder, QStringLiteral("kordela-"), installationFolder))
     , m_profileLockPath(lockPath(runtimeFolder, QStringLiteral("kordela-players-"), profileFolder))
 {
@@ -76,19 +75,16 @@ QString SingleInstance::refusalMessage(Outcome outcome, const QString &programFi
         break;
     case Outcome::InstallationInUse:
         return QStringLiteral("Program ") + programFileName + QStringLiteral(" jest już uruchomiony!");
+    // The program's dialog holds four short lines.
     case Outcome::PlayersDataInUse:
-        return QStringLiteral("Program jest już uruchomiony z innego folderu i korzysta z tych samych danych "
-                              "graczy:\r\n")
-               + m_profileFolder + QStringLiteral("\r\nZamknij tamten program, a potem uruchom ten ponownie.");
+        return QStringLiteral("Program jest już uruchomiony z innego folderu\r\ni korzysta z tych samych danych "
+                              "graczy.\r\nZamknij go i uruchom program ponownie.");
     case Outcome::LockNotMade:
-        return QStringLiteral("Nie można uruchomić programu: nie udało się zapisać pliku blokady w folderze\r\n")
-               + m_runtimeFolder
-               + QStringLiteral("\r\nDysk może być pełny albo folder nie pozwala na zapis. Zwolnij miejsce na "
-                                "dysku albo sprawdź uprawnienia folderu i uruchom program ponownie.");
+        return QStringLiteral("Nie można uruchomić programu: brak miejsca albo\r\nprawa zapisu w folderze\r\n")
+               + m_runtimeFolder + QStringLiteral("\r\nZwolnij miejsce na dysku lub popraw uprawnienia.");
     case Outcome::NoRuntimeFolder:
-        return QStringLiteral("Nie można uruchomić programu: system nie udostępnia folderu sesji użytkownika, "
-                              "w którym program zapisuje plik blokady.\r\nWyloguj się i zaloguj ponownie; jeśli "
-                              "to nie pomoże, poproś o pomoc administratora komputera.");
+        return QStringLiteral("Nie można uruchomić programu: system nie podał\r\nfolderu sesji użytkownika.\r\n"
+                              "Wyloguj się i zaloguj ponownie albo poproś\r\no pomoc administratora komputera.");
     }
     return QString();
 }

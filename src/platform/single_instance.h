@@ -44,7 +44,6 @@ private:
     Outcome lock(std::unique_ptr<QLockFile> &lock, const QString &path, Outcome inUse);
 
     QString m_runtimeFolder;
-    QString m_profileFolder;
     QString m_installationLockPath;
     QString m_profileLockPath;
     std::unique_ptr<QLockFile> m_installationLock;

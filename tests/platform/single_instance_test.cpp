@@ -103,7 +103,8 @@ TEST_F(Locks, MessagesNameTheProgramOrTheFolders)
     const SingleInstance instance(folder("inst"), folder("data"), runtime.path());
     EXPECT_EQ(instance.refusalMessage(Outcome::InstallationInUse, QStringLiteral("kordela")),
               QStringLiteral("Program kordela jest już uruchomiony!"));
-    EXPECT_TRUE(instance.refusalMessage(Outcome::PlayersDataInUse, QStringLiteral("kordela")).contains(folder("data")));
+    EXPECT_TRUE(instance.refusalMessage(Outcome::PlayersDataInUse, QStringLiteral("kordela"))
+                    .contains(QStringLiteral("tych samych danych graczy")));
     EXPECT_TRUE(instance.refusalMessage(Outcome::LockNotMade, QStringLiteral("kordela")).contains(runtime.path()));
     EXPECT_TRUE(instance.refusalMessage(Outcome::NoRuntimeFolder, QStringLiteral("kordela"))
                     .contains(QStringLiteral("folderu sesji")));
