@@ -1,6 +1,10 @@
+#include "test_files.h"
 #include "ini_file.h"
 
+#include "file_read.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,6 +81,18 @@ TEST(IniFile, ReadsUtf8AndFallsBackToWindows1250)
     }
 }
 
+TEST(IniFile, EveryKindOfLineEndEndsALine)
+{
+    const QByteArray ends[] = {"\r\n", "\n", "\r"};
+    for (const QByteArray &end : ends) {
+        const IniFile ini = fromText("[s]" + end + "a=1" + end + "b=2" + end + end + "c=3");
+        EXPECT_EQ(ini.sectionValues(QStringLiteral("s")),
+                  (QStringList{QStringLiteral("a=1"), QStringLiteral("b=2"), QStringLiteral("c=3")}))
+            << end.toStdString();
+        EXPECT_EQ(ini.toBytes(), QByteArray("[s]\r\na=1\r\nb=2\r\n\r\nc=3\r\n"));
+    }
+}
+
 TEST(IniFile, DamagedInputNeitherCrashesNorHangs)
 {
     QByteArray longLine(10 * 1024 * 1024, 'x');
@@ -104,6 +120,33 @@ TEST(IniFile, MissingFileIsEmptyAndSaveRoundTripsAtomically)
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sub/folder"))).entryList(QDir::Files), QStringList{QStringLiteral("a.ini")});
 }
 
+// A file far larger than any of ours reads as missing, quickly, and is
+// never replaced by what was read of it.
+TEST(IniFile, OversizedFileIsNotReadAndNeverOverwritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fla.set"));
+    QFile big(path);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write("[USTAW]\r\nnrProfesora=2\r\n");
+    ASSERT_TRUE(big.resize(kLargestIniFile + 1)); // sparse: no time, no disk
+    big.close();
+
+    IniFile ini(path);
+    EXPECT_TRUE(ini.fileUnreadable());
+    EXPECT_TRUE(ini.sections().isEmpty());
+    ini.writeInteger(QStringLiteral("USTAW"), QStringLiteral("nrProfesora"), 3);
+    EXPECT_FALSE(ini.save());
+    EXPECT_TRUE(ini.lastError().contains(path)) << ini.lastError().toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), kLargestIniFile + 1);
+    EXPECT_TRUE(readFile(path).startsWith("[USTAW]\r\nnrProfesora=2\r\n"));
+
+    ASSERT_TRUE(big.resize(kLargestIniFile));
+    const IniFile atTheLimit(path);
+    EXPECT_FALSE(atTheLimit.fileUnreadable());
+    EXPECT_EQ(atTheLimit.readInteger(QStringLiteral("USTAW"), QStringLiteral("nrProfesora"), 0), 2);
+}
+
 TEST(IniFile, SaveReportsAFolderThatCannotBeMade)
 {
     QTemporaryDir dir;
@@ -113,4 +156,5 @@ TEST(IniFile, SaveReportsAFolderThatCannotBeMade)
     IniFile ini(dir.filePath(QStringLiteral("file/a.ini")));
     ini.writeString(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v"));
     EXPECT_FALSE(ini.save());
+    EXPECT_TRUE(ini.lastError().contains(dir.filePath(QStringLiteral("file")))) << ini.lastError().toStdString();
 }
