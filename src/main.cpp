@@ -1,15 +1,14 @@
 #include "main_window.h"
 #include "main_window_registry.h"
+#include "media_environment.h"
 #include "termination_signals.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    // Qt Multimedia's other backend crashes on machines without a sound
-    // device; movies may start media before the program's own player exists.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // Movies may start media before the program's own player exists.
+    prepareMediaEnvironment();
     QApplication aplikacja(argc, argv);
     // SIGTERM, SIGINT and SIGHUP leave the event loops, so main returns and
     // the locks are released; nothing is saved at the end, by design.
