@@ -26,7 +26,10 @@ bool TZaszyfrowaneIni::Odszyfruj()
     const QString jawny = OdszyfrujTekst(szyfr, &pominiete);
     if (pominiete > 0)
         reportFileProblemOnce(m_plikSzyfrowany, QStringLiteral("damaged: bytes outside the cipher were dropped"));
-    m_roboczy.parse((jawny + QStringLiteral("\r\n")).toUtf8());
+    if (!m_roboczy.parse((jawny + QStringLiteral("\r\n")).toUtf8())) {
+        IniFile::reportTooManyLines(m_plikSzyfrowany);
+        return false;
+    }
     return true;
 }
 

@@ -35,7 +35,8 @@ public:
     // error), and whatever cannot be found reads as its default; so the next
     // Zaszyfruj writes a whole file again. Returns false, with an empty INI,
     // only when the file exists but cannot be read or is larger than
-    // kLargestIniFile, so that a caller can keep from overwriting it.
+    // kLargestIniFile or kMostIniLines, so that a caller can keep from
+    // overwriting it.
     bool Odszyfruj();
 
     // Enciphers the working copy into the file, atomically (see

@@ -3,11 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// The program's data files hold a few kB; a file far larger is not ours,
-// and reading it whole could exhaust memory and freeze the program.
-
-// The largest INI file, plain or enciphered, that is read at all.
-inline constexpr qint64 kLargestIniFile = 8 * 1024 * 1024;
+// Reading data files whole, with a limit: the program's files hold a few kB,
+// so a file far larger is not ours, and reading it could exhaust memory and
+// freeze the program.
 
 enum class FileRead
 {

@@ -19,6 +19,18 @@ QString singleLine(QString value)
     return value;
 }
 
+// Counted on the bytes, before anything is made of them: CR and LF are
+// single bytes in UTF-8 and Windows-1250 alike.
+qsizetype lineEnds(QByteArrayView bytes)
+{
+    qsizetype ends = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++ends;
+    }
+    return ends;
+}
+
 // CR LF, LF and a lone CR each end a line; a line break at the very end
 // opens no further line.
 QList<QStringView> splitLines(QStringView text)
@@ -57,14 +69,24 @@ IniFile::IniFile(const QString &path)
     const FileRead read = readWholeFile(path, kLargestIniFile, bytes);
     m_fileUnreadable = read == FileRead::Unreadable || read == FileRead::TooLarge;
     reportUnreadFile(path, read, kLargestIniFile);
-    parse(bytes);
+    if (!parse(bytes)) {
+        m_fileUnreadable = true;
+        reportTooManyLines(path);
+    }
 }
 
-void IniFile::parse(const QByteArray &bytes)
+void IniFile::reportTooManyLines(const QString &path)
+{
+    reportFileProblemOnce(path, QStringLiteral("more than %1 lines: not read, and left as it is").arg(kMostIniLines));
+}
+
+bool IniFile::parse(const QByteArray &bytes)
 {
     m_sections.clear();
     m_firstSectionOfName.clear();
     m_sections.append(Section{});
+    if (lineEnds(bytes) > kMostIniLines)
+        return false;
 
     const QString text = decodeUtf8OrWindows1250(bytes);
     for (const QStringView rawView : splitLines(text)) {
@@ -92,6 +114,7 @@ void IniFile::parse(const QByteArray &bytes)
         m_firstSectionOfName.insert(fold(m_sections[i].name), i);
     for (Section &section : m_sections)
         section.reindex();
+    return true;
 }
 
 QByteArray IniFile::toBytes() const

@@ -6,6 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+// The program's INI files, plain or enciphered, hold a few kB and a few
+// thousand lines at most (a thousand players make three thousand); a file far
+// larger is not ours, and parsing it could take a gigabyte and many seconds.
+// Such a file is not read, and never overwritten.
+inline constexpr qint64 kLargestIniFile = 8 * 1024 * 1024;
+inline constexpr qsizetype kMostIniLines = 100000;
+
 // A small INI reader and writer with the semantics the program's data files
 // were made for: every read has a default, sections and keys keep file order,
 // new keys go to the end of their section, names compare without regard to
@@ -15,13 +22,16 @@ class IniFile
 public:
     IniFile() = default;
     // Reads the file when it exists. A missing file is empty; so is one that
-    // cannot be read or is larger than kLargestIniFile, which is reported
-    // once on standard error and never overwritten by save().
+    // cannot be read or is larger than kLargestIniFile or kMostIniLines,
+    // which is reported once on standard error and never overwritten by
+    // save().
     explicit IniFile(const QString &path);
 
     // Replaces the content with the given bytes (UTF-8, or Windows-1250 when
-    // the bytes are not valid UTF-8; CRLF, LF or lone CR line ends).
-    void parse(const QByteArray &bytes);
+    // the bytes are not valid UTF-8; CRLF, LF or lone CR line ends). False,
+    // leaving the content empty, when the bytes hold more than kMostIniLines
+    // lines.
+    bool parse(const QByteArray &bytes);
     // The content as UTF-8 text with CRLF line ends.
     QByteArray toBytes() const;
     // Writes atomically (see writeFileAtomically) to the path given at
@@ -52,6 +62,9 @@ public:
     // The section's keys, and its key=value lines, in file order.
     QStringList sectionKeys(const QString &section) const;
     QStringList sectionValues(const QString &section) const;
+
+    // Says once on standard error that the file was not read for its lines.
+    static void reportTooManyLines(const QString &path);
 
 private:
     struct Line

@@ -1,7 +1,6 @@
 #include "encrypted_ini.h"
 
 #include "cipher.h"
-#include "file_read.h"
 
 #include <QDir>
 #include <QFile>
@@ -317,6 +316,11 @@ TEST_F(EncryptedIni, OversizedFileIsNotReadAndLoadsEmpty)
     big.close();
 
     TZaszyfrowaneIni ini(file);
+    EXPECT_FALSE(ini.Odszyfruj());
+    EXPECT_TRUE(ini.ReadSection(QStringLiteral("Wzorzec")).isEmpty());
+
+    // Small in bytes, but every byte the code of a line break.
+    writeAll(file, readAll(samplePath()) + QByteArray(kMostIniLines, SzyfrujTekst(u"\n").szyfr[0]));
     EXPECT_FALSE(ini.Odszyfruj());
     EXPECT_TRUE(ini.ReadSection(QStringLiteral("Wzorzec")).isEmpty());
 }

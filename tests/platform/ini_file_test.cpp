@@ -1,8 +1,6 @@
 #include "test_files.h"
 #include "ini_file.h"
 
-#include "file_read.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -120,31 +118,48 @@ TEST(IniFile, MissingFileIsEmptyAndSaveRoundTripsAtomically)
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sub/folder"))).entryList(QDir::Files), QStringList{QStringLiteral("a.ini")});
 }
 
-// A file far larger than any of ours reads as missing, quickly, and is
-// never replaced by what was read of it.
+// A file far larger than any of ours, in bytes or in lines, reads as
+// missing, quickly, and is never replaced by what was read of it; one at
+// the limits is read.
 TEST(IniFile, OversizedFileIsNotReadAndNeverOverwritten)
 {
+    const QByteArray start = "[USTAW]\r\nnrProfesora=2\r\n";
+    struct Case
+    {
+        const char *name;
+        qint64 size;       // made sparse past the start: no time, no disk
+        QByteArray filler; // or written out after the start
+        bool read;
+    };
+    const Case cases[] = {
+        {"one byte over the size", kLargestIniFile + 1, {}, false},
+        {"at the size", kLargestIniFile, {}, true},
+        {"blank lines over the count", 0, QByteArray(kMostIniLines, '\n'), false},
+        {"lone CRs over the count", 0, QByteArray(kMostIniLines, '\r'), false},
+        {"CR LF lines at the count", 0, QByteArray("\r\n").repeated(kMostIniLines - 2), true},
+    };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fla.set"));
-    QFile big(path);
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    big.write("[USTAW]\r\nnrProfesora=2\r\n");
-    ASSERT_TRUE(big.resize(kLargestIniFile + 1)); // sparse: no time, no disk
-    big.close();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(start + c.filler);
+        if (c.size > 0)
+            ASSERT_TRUE(file.resize(c.size));
+        file.close();
+        const QByteArray before = readFile(path);
 
-    IniFile ini(path);
-    EXPECT_TRUE(ini.fileUnreadable());
-    EXPECT_TRUE(ini.sections().isEmpty());
-    ini.writeInteger(QStringLiteral("USTAW"), QStringLiteral("nrProfesora"), 3);
-    EXPECT_FALSE(ini.save());
-    EXPECT_TRUE(ini.lastError().contains(path)) << ini.lastError().toStdString();
-    EXPECT_EQ(QFileInfo(path).size(), kLargestIniFile + 1);
-    EXPECT_TRUE(readFile(path).startsWith("[USTAW]\r\nnrProfesora=2\r\n"));
-
-    ASSERT_TRUE(big.resize(kLargestIniFile));
-    const IniFile atTheLimit(path);
-    EXPECT_FALSE(atTheLimit.fileUnreadable());
-    EXPECT_EQ(atTheLimit.readInteger(QStringLiteral("USTAW"), QStringLiteral("nrProfesora"), 0), 2);
+        IniFile ini(path);
+        EXPECT_EQ(ini.fileUnreadable(), !c.read);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("USTAW"), QStringLiteral("nrProfesora"), 0), c.read ? 2 : 0);
+        if (c.read)
+            continue;
+        ini.writeInteger(QStringLiteral("USTAW"), QStringLiteral("nrProfesora"), 3);
+        EXPECT_FALSE(ini.save());
+        EXPECT_TRUE(ini.lastError().contains(path)) << ini.lastError().toStdString();
+        EXPECT_EQ(readFile(path), before);
+    }
 }
 
 TEST(IniFile, SaveReportsAFolderThatCannotBeMade)
