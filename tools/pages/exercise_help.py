@@ -112,26 +112,16 @@ def skill_names(exercise):
     return [SKILLS[s] for s in exercise.skills]
 
 
-def seconds(total):
-    if total < 60:
-        return f"{total} s"
-    minutes, rest = divmod(total, 60)
-    return f"{minutes} min {rest} s" if rest else f"{minutes} min"
-
-
 def shown_value(option, raw, where):
-    """An option's value as the options panel would name it."""
+    """An option's value as the options panel shows it, in the panel's own unit."""
     unit = option.control[0] if option.control else ""
     if option.kind == 1:
         return f"{raw} s" if unit == "s" else raw
     if option.kind == 13:
-        if unit == "ms":
-            text = f"{int(raw) / 1000:.1f}".replace(".", ",")
-            return text.removesuffix(",0") + " s"
-        return seconds(int(raw))
+        return f"{raw} {unit}"
     if option.kind == 16:
         limit, endless = raw.split("|")
-        return "bez limitu" if endless == "1" else seconds(int(limit))
+        return "bez limitu" if endless == "1" else f"{limit} {unit}"
     if option.kind in (2, 3, 4):
         if raw not in option.values or len(option.control) != len(option.values):
             raise DocError(f"{where}: value {raw!r} of option {option.id!r} has no label")
@@ -220,6 +210,26 @@ def keys_list(exercise):
     return "\n".join(items)
 
 
+def check_step(exercise):
+    """How a game ends, from the document's "Next button" line."""
+    line = exercise.next_button
+    if line.startswith("never activated"):
+        return "Gra kończy się sama, bez naciskania <b>Dalej</b>: gdy zadanie jest skończone albo minie czas."
+    if line.startswith("with a time limit never activated"):
+        return ("Z limitem czasu gra kończy się sama, gdy minie czas. Bez limitu po chwili zapala się "
+                "<b>Dalej</b>: naciśnij je (albo <kbd>Enter</kbd>), gdy zechcesz skończyć.")
+    if line.startswith('"ACTIVATE"'):
+        return ('Gdy odpowiedź jest gotowa, zapala się <b>Dalej</b>: naciśnij je (albo <kbd>Enter</kbd>), '
+                "a ćwiczenie ją sprawdzi.")
+    raise DocError(f"docs/exercises.md, exercise {exercise.number}: the next button line {line!r} "
+                   "has no Polish wording in tools/pages/exercise_help.py (check_step)")
+
+
+def quoted(text):
+    """A text of the movie in Polish quotes, closed with a full stop unless it has its own."""
+    return f"„{esc(text)}”" + ("" if text[-1:] in ".!?:…" else ".")
+
+
 def section(exercise, language, common_texts):
     """The <section> of one exercise. language: the parsed opcje-N.ini."""
     number = exercise.number
@@ -241,10 +251,7 @@ def section(exercise, language, common_texts):
     remember_button = common_texts[3]
     early = (f' Gdy już wszystko wiesz, możesz nacisnąć „{esc(remember_button)}”.'
              if remember_button in exercise.body else "")
-    by_itself = exercise.next_button.startswith("never activated")
-    check = ("Gra kończy się sama, bez naciskania Dalej: gdy zadanie jest skończone albo minie czas."
-             if by_itself else
-             'Gdy odpowiedź jest gotowa, zapala się <b>Dalej</b>: naciśnij je (albo <kbd>Enter</kbd>), a ćwiczenie ją sprawdzi.')
+    check = check_step(exercise)
     pause = ("Pauza zasłania ćwiczenie, żeby nic nie dało się podejrzeć."
              if exercise.definition["typPauzy"][STANDARD] == "0" else
              "W pauzie plansza zostaje widoczna, ale ćwiczenie samo chowa wszystko, co trzeba pamiętać.")
@@ -264,8 +271,8 @@ def section(exercise, language, common_texts):
 <p class="umiejetnosci">Ćwiczy: {skills}</p>
 <p class="lead"><b>{esc(lead)}</b> {esc(body.strip())}</p>
 <ol class="kroki">
-<li><b>Zapamiętaj.</b> „{esc(exercise.texts[5])}”.{early}</li>
-<li><b>Odpowiedz.</b> „{esc(exercise.texts[6])}”.</li>
+<li><b>Zapamiętaj.</b> {quoted(exercise.texts[5])}{early}</li>
+<li><b>Odpowiedz.</b> {quoted(exercise.texts[6])}</li>
 <li><b>Sprawdź.</b> {check}</li>
 </ol>
 {words}
