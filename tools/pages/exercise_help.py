@@ -206,7 +206,7 @@ def keys_list(exercise):
     items = []
     for keys, meaning in key_items(exercise):
         caps = " ".join("…" if k == "…" else f"<kbd>{esc(k)}</kbd>" for k in keys)
-        items.append(f"<li>{caps} {esc(meaning)}</li>")
+        items.append(f'<li><span class="razem">{caps}</span> {esc(meaning)}</li>')
     return "\n".join(items)
 
 
