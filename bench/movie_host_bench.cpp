@@ -1,11 +1,12 @@
 // The movie host's costs, offscreen with the software renderer: a full call
 // round trip (build the request, parse it, invoke, build and read the
-// reply), setting a variable, and loading a small movie until its first
-// frame is drawn.
+// reply), also with the watchdog looking as often as it ever does, setting
+// a variable, and loading a small movie until its first frame is drawn.
 #include "platform/movie_host.h"
 
 #include <QEventLoop>
 #include <QFile>
+#include <QJSEngine>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -69,6 +70,35 @@ void BM_CallFunctionRoundTrip(benchmark::State &state)
         benchmark::DoNotOptimize(host.call(QStringLiteral("set_face"), arguments));
 }
 BENCHMARK(BM_CallFunctionRoundTrip);
+
+// Limits this small make the watchdog look every 5 ms instead of every
+// 100 ms: what it costs a call when it is busiest.
+void BM_CallFunctionRoundTripWatchedClosely(benchmark::State &state)
+{
+    MovieWatchdog::setLimits({std::chrono::milliseconds(100), MovieWatchdog::Limits{}.memoryGrowth});
+    BM_CallFunctionRoundTrip(state);
+    MovieWatchdog::setLimits({});
+}
+BENCHMARK(BM_CallFunctionRoundTripWatchedClosely);
+
+// The watchdog's own share of every call: bracketing it.
+void BM_WatchdogBracketsACall(benchmark::State &state)
+{
+    struct Movie : WatchedMovie
+    {
+        QJSEngine *movieEngine() const override { return &engine; }
+        void stopMovie(MovieStop) override {}
+        mutable QJSEngine engine;
+    } movie;
+    const std::shared_ptr<MovieWatchdog> watchdog = MovieWatchdog::shared();
+    watchdog->add(&movie);
+    for (auto _ : state) {
+        watchdog->enter(&movie, MovieWatchdog::Run::Call);
+        watchdog->leave();
+    }
+    watchdog->remove(&movie);
+}
+BENCHMARK(BM_WatchdogBracketsACall);
 
 void BM_SetVariable(benchmark::State &state)
 {

@@ -1,13 +1,11 @@
 // Time from launch to the first shown window, for the program on its sample
 // installation and for a bare Qt Widgets program, offscreen; with the peak
-// resident memory of each at that moment. The program takes its
-// single-instance lock right after its main window is shown, so the lock
-// file appearing marks the window.
-#include "platform/single_instance.h"
-
-#include <QDir>
+// resident memory of each at that moment. The window is there when the
+// main thread first waits in its event loop: start-up runs before the loop
+// starts, and the steps queued for the shown window (the sounds' start) run
+// at its first turn.
+#include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -33,12 +31,22 @@ double peakRssMiB(pid_t pid)
     return 0;
 }
 
-// Starts the command, waits for the marker file, returns seconds taken, or
-// a negative number when the program ended or hung without a window.
-double launchUntil(const char *program, const char *argument, const char *option, const QString &marker,
-                   double &rssMiB)
+// The main thread blocks in poll() with a timeout other than 0: it waits for
+// events. (A zero timeout only looks for pending events and goes on.)
+bool waitsForEvents(pid_t pid)
 {
-    QFile::remove(marker);
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!syscall.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> fields = syscall.readAll().split(' ');
+    constexpr int kPoll = 7;
+    return fields.size() > 3 && fields[0].toInt() == kPoll && fields[3] != "0x0";
+}
+
+// Starts the command, waits for its event loop to wait, returns seconds
+// taken, or a negative number when the program ended or hung without it.
+double launchUntilIdle(const char *program, const char *argument, const char *option, double &rssMiB)
+{
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -46,7 +54,7 @@ double launchUntil(const char *program, const char *argument, const char *option
         execl(program, program, argument, option, static_cast<char *>(nullptr));
         _exit(127);
     }
-    while (!QFileInfo::exists(marker)) {
+    while (!waitsForEvents(pid)) {
         const bool ended = waitpid(pid, nullptr, WNOHANG) == pid;
         if (ended || std::chrono::steady_clock::now() - start > std::chrono::seconds(30)) {
             kill(pid, SIGKILL);
@@ -59,16 +67,14 @@ double launchUntil(const char *program, const char *argument, const char *option
     rssMiB = peakRssMiB(pid);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    QFile::remove(marker);
     return seconds;
 }
 
-void runStartup(benchmark::State &state, const char *program, const char *argument, const char *option,
-                const QString &marker)
+void runStartup(benchmark::State &state, const char *program, const char *argument, const char *option)
 {
     double rss = 0;
     for (auto _ : state) {
-        const double seconds = launchUntil(program, argument, option, marker, rss);
+        const double seconds = launchUntilIdle(program, argument, option, rss);
         if (seconds < 0) {
             state.SkipWithError("no window");
             break;
@@ -81,9 +87,10 @@ void runStartup(benchmark::State &state, const char *program, const char *argume
 void BM_StartupKordela(benchmark::State &state)
 {
     QTemporaryDir dataHome;
+    QTemporaryDir runtime;
     setenv("XDG_DATA_HOME", dataHome.path().toUtf8().constData(), 1);
-    const QString folder = QFileInfo(QStringLiteral(KORDELA_PROGRAM)).absolutePath();
-    runStartup(state, KORDELA_PROGRAM, nullptr, nullptr, SingleInstance(folder).lockFilePath());
+    setenv("XDG_RUNTIME_DIR", runtime.path().toUtf8().constData(), 1);
+    runStartup(state, KORDELA_PROGRAM, nullptr, nullptr);
 }
 BENCHMARK(BM_StartupKordela)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -91,9 +98,8 @@ BENCHMARK(BM_StartupKordela)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 void BM_StartupEmptyQtWindow(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString marker = dir.filePath(QStringLiteral("shown"));
-    const QByteArray markerPath = marker.toUtf8();
-    runStartup(state, EMPTY_WINDOW_PROGRAM, markerPath.constData(), state.range(0) ? "--quick" : nullptr, marker);
+    const QByteArray marker = dir.filePath(QStringLiteral("shown")).toUtf8();
+    runStartup(state, EMPTY_WINDOW_PROGRAM, marker.constData(), state.range(0) ? "--quick" : nullptr);
 }
 BENCHMARK(BM_StartupEmptyQtWindow)
     ->ArgName("quick")

@@ -58,10 +58,14 @@ void TfrmMain::FormCreate(const QStringList &argumenty)
     m_dialogi->ustawOkna(this, nullptr);
     m_postep = std::make_unique<SerwisPostepu>(m_stan);
     // Until the user is told of a failed save, it is at least on standard error.
-    m_postep->ustawZglaszanie([](const WynikZapisuPostepu &wynik) {
-        qWarning().noquote() << wynik.plik << wynik.powod;
-    });
+    m_postep->ustawZglaszanie([](const BladZapisu &blad) { qWarning().noquote() << blad.plik << blad.powod; });
     UstawFoldery(argumenty);
+    // Before anything is written: the old-profile copy below, or the
+    // add-player dialog that start-up opens when there is no player.
+    if (CzyJuzUruchomiony()) {
+        m_odmowaStartu = true;
+        return;
+    }
     m_panelTesty = new PanelTesty(m_stan.folderCwiczen, this);
     PrzeniesDaneProfili();
     m_stan.wersjaProgramu = WersjaPliku(QString(), QStringLiteral("%d.%d.%d.%d"));
@@ -136,6 +140,7 @@ void TfrmMain::UstawFoldery(const QStringList &argumenty)
     ustawFolderyInstalacji(m_stan);
     m_obrazki->setFolder(m_stan.folderSkory);
     m_obrazkiEdycji->setFolder(m_stan.folderSkory + kodEdycji(m_stan.nrEdycji) + u'/');
+    m_stan.folderProfili = ustawFolderProfili(folderBazyDanych(), kodEdycji(m_stan.nrEdycji));
 }
 
 void TfrmMain::PrzeniesDaneProfili()
@@ -146,7 +151,6 @@ void TfrmMain::PrzeniesDaneProfili()
         m_dialogi->PokazKomunikat(komunikatNieudanejKopii(m_stan.folderProgramu, folderBazy, edycja), Przyciski::Ok,
                                   Wlasciciel::Brak, kTekstDrobny);
     }
-    m_stan.folderProfili = ustawFolderProfili(folderBazy, edycja);
 }
 
 void TfrmMain::UtworzKatalogCwiczen()
@@ -217,14 +221,11 @@ void TfrmMain::PrzywrocKursor()
     m_kursory.ustawKursor(m_stan.opcje.nrKursora);
 }
 
-bool TfrmMain::PoUtworzeniu()
+void TfrmMain::PoUtworzeniu()
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kordela - Miralo 2"));
     setWindowTitle(m_stan.teksty.APLICATION_TITLE_.value(m_stan.nrEdycji));
-    if (CzyJuzUruchomiony())
-        return false;
     PokazBiurko();
-    return true;
 }
 
 void TfrmMain::PokazBiurko()
@@ -236,12 +237,13 @@ void TfrmMain::PokazBiurko()
 
 bool TfrmMain::CzyJuzUruchomiony()
 {
-    m_instancja = std::make_unique<SingleInstance>(QCoreApplication::applicationDirPath());
-    if (m_instancja->tryAcquire())
+    m_instancja = std::make_unique<SingleInstance>(m_stan.folderProgramu, m_stan.folderProfili);
+    const SingleInstance::Outcome wynik = m_instancja->acquire();
+    if (wynik == SingleInstance::Outcome::Acquired)
         return false;
     const QString plik = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    m_dialogi->PokazKomunikat(QStringLiteral("Program ") + plik + QStringLiteral(" jest już uruchomiony!"),
-                              Przyciski::Ok, Wlasciciel::Brak, kTekstZwykly);
+    m_dialogi->PokazKomunikat(m_instancja->refusalMessage(wynik, plik), Przyciski::Ok, Wlasciciel::Brak,
+                              kTekstZwykly);
     return true;
 }
 

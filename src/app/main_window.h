@@ -33,9 +33,12 @@ public:
     explicit TfrmMain(const QStringList &argumenty);
     ~TfrmMain() override;
 
-    // The start-up steps once the window exists and is shown. False when
-    // another copy runs from the same folder: the caller then ends.
-    bool PoUtworzeniu();
+    // True when another copy holds this installation or these players' data,
+    // or the locks could not be made: the user has been told, nothing was
+    // written, and the caller ends without showing the window.
+    bool odmowaStartu() const { return m_odmowaStartu; }
+    // The start-up steps once the window exists and is shown.
+    void PoUtworzeniu();
     // Its last steps: the desk is shown and shaped as a layer of this window.
     void PokazBiurko();
 
@@ -90,4 +93,5 @@ private:
     KursoryProgramu m_kursory;
     QLabel *Image1 = nullptr; // the backdrop picture, stretched over the window
     bool m_pokazane = false;
+    bool m_odmowaStartu = false;
 };

@@ -3,6 +3,7 @@
 #include "content/option_scaling.h"
 #include "platform/dialog_port.h"
 #include "platform/encrypted_ini.h"
+#include "platform/file_read.h"
 #include "platform/ini_file.h"
 #include "platform/text_helpers.h"
 
@@ -15,6 +16,10 @@
 namespace {
 
 const QString kOgolne = QStringLiteral("Ogolne");
+
+// Options are numbered with two digits in the definition files (Opcja00 …
+// Opcja99); a larger count is damage, and allocating it would exhaust memory.
+constexpr int kNajwiecejOpcji = 100;
 
 QString dwieCyfry(int liczba)
 {
@@ -76,9 +81,28 @@ void wczytajOpcje(const TZaszyfrowaneIni &ini, const QString &plik, int k, TCwic
     }
 }
 
-void wczytajDefinicje(const TZaszyfrowaneIni &ini, const QString &plik, TCwiczenie &cwiczenie)
+// A refused definition leaves the exercise as a missing file does, and with
+// no options: nothing of the damaged file is used.
+void odrzucDefinicje(TCwiczenie &cwiczenie)
 {
-    const int ileOpcji = std::max(0, ini.ReadInteger(kOgolne, QStringLiteral("ileOpcji"), 0));
+    cwiczenie.nazwa.clear();
+    cwiczenie.opis.clear();
+    cwiczenie.opcje.clear();
+    for (QStringList &kolumna : cwiczenie.valuesTN)
+        kolumna.clear();
+    cwiczenie.wartosciGracza.clear();
+}
+
+// False, reading nothing, when the option count is out of range.
+bool wczytajDefinicje(const TZaszyfrowaneIni &ini, const QString &plik, TCwiczenie &cwiczenie)
+{
+    const int ileOpcji = ini.ReadInteger(kOgolne, QStringLiteral("ileOpcji"), 0);
+    if (ileOpcji < 0 || ileOpcji > kNajwiecejOpcji) {
+        reportFileProblemOnce(plik, QStringLiteral("ileOpcji = %1 is outside 0..%2: the exercise is not loaded")
+                                        .arg(ileOpcji)
+                                        .arg(kNajwiecejOpcji));
+        return false;
+    }
     cwiczenie.opcje.assign(std::size_t(ileOpcji), TOpcja{});
     for (QStringList &kolumna : cwiczenie.valuesTN)
         kolumna = QStringList(ileOpcji);
@@ -104,6 +128,7 @@ void wczytajDefinicje(const TZaszyfrowaneIni &ini, const QString &plik, TCwiczen
     }
     for (int k = 0; k < ileOpcji; ++k)
         wczytajOpcje(ini, plik, k, cwiczenie);
+    return true;
 }
 
 } // namespace
@@ -194,7 +219,8 @@ void WczytajDefinicjeCwiczen(const QString &folderEdycji, const QString &trybGra
         if (QFileInfo::exists(plik)) {
             TZaszyfrowaneIni ini(plik);
             ini.Odszyfruj();
-            wczytajDefinicje(ini, plik, cwiczenie);
+            if (!wczytajDefinicje(ini, plik, cwiczenie))
+                odrzucDefinicje(cwiczenie);
         } else {
             cwiczenie.nazwa.clear();
             cwiczenie.opis.clear();

@@ -22,7 +22,7 @@ std::optional<QString> punktSiatki(const QString &max, const QString &min, const
     const auto v = liczba(surowa);
     bool skokOk = false;
     const int n = skok.trimmed().toInt(&skokOk);
-    if (!a || !b || !v || !skokOk || n < 1 || *a < 0 || *b < 0 || *b > 1e12)
+    if (!a || !b || !v || !skokOk || n < 1 || n > kNajwiecejPunktowSiatki || *a < 0 || *b < 0 || *b > 1e12)
         return std::nullopt;
 
     const int K = *b > 10000 ? 10 : *b > 5000 ? 8 : *b > 2500 ? 5 : *b > 1000 ? 4 : 3;

@@ -72,6 +72,37 @@ constexpr TKluczTekstu kKluczeTekstowPanelu[] = {
     {u"Komunikaty", u"WCZYTYWANIE_CWICZEN", &T::WCZYTYWANIE_CWICZEN},
 };
 
+// The texts without which the program cannot be used or even closed (a
+// question with no words over Tak and Nie): a damaged installation still
+// gets these.
+struct TTekstZastepczy
+{
+    QString TTekstyPanelu::*tekst;
+    QStringList TTekstyPanelu::*lista;
+    qsizetype pozycja;
+    QStringView wartosc;
+};
+
+constexpr TTekstZastepczy kTekstyZastepcze[] = {
+    {&T::WYJSCIE_Z_PROGRAMU, nullptr, 0, u"Czy zakończyć program?"},
+    {&T::WYJSCIE_Z_CWICZENIA, nullptr, 0, u"Czy przerwać ćwiczenie?"},
+    {&T::ZMIANY_W_OPCJACH, nullptr, 0, u"Ustawienia zostały zmienione. Czy je zapisać?"},
+    {&T::TAK, nullptr, 0, u"Tak"},
+    {&T::NIE, nullptr, 0, u"Nie"},
+    {&T::USUN_PROFIL_1, nullptr, 0, u"Czy usunąć gracza"},
+    {&T::USUN_PROFIL_2, nullptr, 0, u"Usuwasz gracza"},
+    {&T::USUN_PROFIL_3, nullptr, 0, u"Jego wyniki znikną na zawsze. Czy na pewno?"},
+    {&T::BLAD_TA_SAMA_NAZWA_PROFILU, nullptr, 0, u"Jest już gracz o tym imieniu"},
+    {&T::TRYB_STANDARDOWY, nullptr, 0, u"Standardowy"},
+    {&T::TRYB_UPROSZCZONY, nullptr, 0, u"Uproszczony"},
+    {nullptr, &T::NAZWY_POZIOMOW_, 0, u"Łatwy"},
+    {nullptr, &T::NAZWY_POZIOMOW_, 1, u"Średni"},
+    {nullptr, &T::NAZWY_POZIOMOW_, 2, u"Trudny"},
+    {nullptr, &T::NAZWY_POZIOMOW_, 3, u"Użytkownika"},
+    {nullptr, &T::NAZWY_POZIOMOW_, 4, u"Nauka"},
+    {nullptr, &T::APLICATION_TITLE_, 0, u"Kordela - Miralo 2"},
+};
+
 // A text added to TTekstyPanelu without a row here would never be read.
 static_assert(sizeof(TTekstyPanelu)
               == sizeof(QStringList) * (std::size(kGrupyOkrzykow) + std::size(kGrupyTekstowPanelu))
@@ -115,17 +146,27 @@ bool WczytajTekstyPanelu(const QString &folderJezykow, const QString &kodJezyka,
     teksty = TTekstyPanelu{};
     const QString folder = folderJezykow + kodJezyka;
 
+    // Each file is read on its own: a missing exclamations file must not
+    // leave every message of the program empty as well.
     const QString plikOkrzykow = folder + QStringLiteral("/okrzyki.ini");
-    if (!QFileInfo::exists(plikOkrzykow))
-        return false;
+    const bool saOkrzyki = QFileInfo::exists(plikOkrzykow);
     WczytajGrupy(IniFile(plikOkrzykow), kGrupyOkrzykow, teksty);
 
     const QString plikPanelu = folder + QStringLiteral("/panel.ini");
-    if (!QFileInfo::exists(plikPanelu))
-        return false;
+    const bool jestPanel = QFileInfo::exists(plikPanelu);
     const IniFile panel(plikPanelu);
     WczytajGrupy(panel, kGrupyTekstowPanelu, teksty);
     for (const TKluczTekstu &klucz : kKluczeTekstowPanelu)
         teksty.*klucz.tekst = panel.readString(klucz.sekcja.toString(), klucz.klucz.toString(), QString());
-    return true;
+    UzupelnijNiezbedneTeksty(teksty);
+    return saOkrzyki && jestPanel;
+}
+
+void UzupelnijNiezbedneTeksty(TTekstyPanelu &teksty)
+{
+    for (const TTekstZastepczy &zastepczy : kTekstyZastepcze) {
+        QString &tekst = zastepczy.lista ? (teksty.*zastepczy.lista)[zastepczy.pozycja] : teksty.*zastepczy.tekst;
+        if (tekst.isEmpty())
+            tekst = zastepczy.wartosc.toString();
+    }
 }

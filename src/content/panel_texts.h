@@ -99,7 +99,13 @@ std::span<const TGrupaTekstow> GrupyOkrzykow();
 std::span<const TGrupaTekstow> GrupyTekstowPanelu();
 std::span<const TKluczTekstu> KluczeTekstowPanelu();
 
-// Reads folderJezykow + kodJezyka + "/okrzyki.ini" and, only when that file
-// exists, "/panel.ini" beside it; texts not read are empty. folderJezykow
-// ends with "/". True when both files existed.
+// Reads folderJezykow + kodJezyka + "/okrzyki.ini" and "/panel.ini" beside
+// it, each on its own; texts not read are empty, except the few the program
+// needs to be used and closed (UzupelnijNiezbedneTeksty). folderJezykow ends
+// with "/". True when both files existed.
 bool WczytajTekstyPanelu(const QString &folderJezykow, const QString &kodJezyka, TTekstyPanelu &teksty);
+
+// Gives the texts without which the program cannot be used or closed (the
+// exit and delete questions, Tak/Nie, the level and mode names, the title)
+// a plain Polish wording when the installation left them empty.
+void UzupelnijNiezbedneTeksty(TTekstyPanelu &teksty);

@@ -2,12 +2,9 @@
 
 #include "content/code_tables.h"
 #include "platform/dialog_port.h"
+#include "platform/file_read.h"
 #include "platform/text_codec.h"
 #include "platform/text_helpers.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QtDebug>
 
 #include <iterator>
 #include <numeric>
@@ -43,17 +40,17 @@ static_assert(sizeof(TListySlow) == sizeof(QStringList) * std::size(kOpisyListSl
 // The word files lie in the folder of this edition whatever edition runs.
 constexpr int kNrEdycjiSlow = 2;
 
+// A movie takes a hundred words of a list and the installation's files hold
+// a few kB: a far larger file is not a word list.
+constexpr qint64 kNajwiekszyPlikSlow = 1024 * 1024;
+
 void wczytajPlikSlow(const QString &sciezka, QStringList &lista)
 {
-    if (!QFileInfo::exists(sciezka))
+    QByteArray bajty;
+    const FileRead odczyt = readWholeFile(sciezka, kNajwiekszyPlikSlow, bajty);
+    reportUnreadFile(sciezka, odczyt, kNajwiekszyPlikSlow);
+    if (odczyt != FileRead::Read)
         return;
-    QFile plik(sciezka);
-    const bool przeczytany = plik.open(QIODevice::ReadOnly);
-    const QByteArray bajty = przeczytany ? plik.readAll() : QByteArray();
-    if (!przeczytany || plik.error() != QFileDevice::NoError) {
-        qWarning("Word file cannot be read: %s", qUtf8Printable(sciezka));
-        return;
-    }
     QStringList linie = decodeUtf8OrWindows1250(bajty).split(u'\n');
     // The line break that ends the last line opens no new one.
     if (linie.last().isEmpty())

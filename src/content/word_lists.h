@@ -56,8 +56,8 @@ void PodzielPrzecinkami(const QString &linia, QStringList &lista);
 // Fills every list from its file in folderCwiczen + "ra/" (the word folder
 // of every edition; folderCwiczen ends with "/"), under the progress window
 // with the given text. Files are UTF-8 or Windows-1250. A missing file
-// leaves its list empty; one that cannot be read is reported on standard
-// error and skipped.
+// leaves its list empty; one that cannot be read or is larger than 1 MiB
+// is reported on standard error and skipped.
 void WczytajListySlow(const QString &folderCwiczen, const QString &tekstPostepu, DialogPort &dialogi,
                       TListySlow &listy);
 

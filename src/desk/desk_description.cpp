@@ -2,9 +2,9 @@
 
 #include "content/catalogue.h"
 #include "platform/text_helpers.h"
-#include "session/progress_service.h"
 #include "session/app_state.h"
 #include "session/desk_texts.h"
+#include "session/progress_service.h"
 #include "ui/drawn_list.h"
 #include "ui/edition_picture_store.h"
 #include "ui/skrim_button.h"

@@ -1,7 +1,7 @@
 #include "desk/desk_window.h"
 
-#include "session/progress_service.h"
 #include "session/app_state.h"
+#include "session/progress_service.h"
 
 // The button has played its click.
 void TfrmBiurko::poziomClick(int poziom)

@@ -3,8 +3,8 @@
 #include "content/code_tables.h"
 #include "platform/dialog_port.h"
 #include "players/profiles.h"
-#include "session/progress_service.h"
 #include "session/app_state.h"
+#include "session/progress_service.h"
 #include "ui/drawn_list.h"
 #include "ui/skin_picture_store.h"
 #include "ui/skrim_button.h"
@@ -81,7 +81,7 @@ void TfrmBiurko::bDodajClick()
     przywrocKursor();
 }
 
-void TfrmBiurko::zglosOdmowe(int odmowa, const QString &nazwa, const QString &blad)
+void TfrmBiurko::zglosOdmowe(int odmowa, const QString &nazwa, const BladZapisu &blad)
 {
     QString tekst;
     switch (TOdmowaProfilu(odmowa)) {
@@ -97,7 +97,7 @@ void TfrmBiurko::zglosOdmowe(int odmowa, const QString &nazwa, const QString &bl
         break;
     case TOdmowaProfilu::BladZapisu:
     case TOdmowaProfilu::Brak:
-        tekst = QStringLiteral("Nie udało się zapisać nowego gracza.") + kOdstep + blad;
+        tekst = komunikatBleduZapisu(QStringLiteral("nowego gracza ") + nazwa, blad);
         break;
     }
     m_dialogi.PokazKomunikat(tekst, Przyciski::Ok, Wlasciciel::Biurko, kTekstZwykly);
@@ -123,9 +123,10 @@ void TfrmBiurko::bUsunClick()
         && m_dialogi.PokazKomunikat(m_stan.teksty.USUN_PROFIL_2 + u' ' + nazwa + kOdstep + m_stan.teksty.USUN_PROFIL_3,
                                     Przyciski::Pytanie, Wlasciciel::Biurko, kTekstZwykly)
                == OdpowiedzTak) {
-        if (!UsunProfil(m_stan.folderProfili, gracze.aktywnyGracz)) {
-            m_dialogi.PokazKomunikat(QStringLiteral("Nie udało się usunąć gracza ") + nazwa + u'.', Przyciski::Ok,
-                                     Wlasciciel::Biurko, kTekstZwykly);
+        BladZapisu blad;
+        if (!UsunProfil(m_stan.folderProfili, gracze.aktywnyGracz, &blad)) {
+            m_dialogi.PokazKomunikat(komunikatBleduZapisu(QStringLiteral("usunięcia gracza ") + nazwa, blad),
+                                     Przyciski::Ok, Wlasciciel::Biurko, kTekstZwykly);
         } else {
             WczytajProfile(m_stan.folderProfili, gracze);
             wypelnijListeGraczy();

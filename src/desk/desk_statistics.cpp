@@ -1,8 +1,8 @@
 #include "desk/desk_window.h"
 
-#include "session/progress_service.h"
 #include "players/statistics.h"
 #include "session/app_state.h"
+#include "session/progress_service.h"
 #include "ui/skin_picture_store.h"
 #include "ui/skrim_button.h"
 

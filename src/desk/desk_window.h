@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+struct BladZapisu;
 class DialogPort;
 class MovieHost;
 class QLabel;
@@ -229,7 +230,7 @@ private:
 
     // desk_players.cpp
     void pokazPowitanieNowego();
-    void zglosOdmowe(int odmowa, const QString &nazwa, const QString &blad);
+    void zglosOdmowe(int odmowa, const QString &nazwa, const BladZapisu &blad);
     void przyciskiUsuwania(bool wlaczone);
 
     // desk_layers.cpp

@@ -70,7 +70,7 @@ TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik)
     return o;
 }
 
-bool ZapiszOpcjeSystemowe(const QString &plik, const TOpcjeSystemowe &o)
+bool ZapiszOpcjeSystemowe(const QString &plik, const TOpcjeSystemowe &o, QString *blad)
 {
     IniFile ini(plik);
     const auto logiczna = [&](const char16_t *klucz, bool wartosc) {
@@ -102,7 +102,11 @@ bool ZapiszOpcjeSystemowe(const QString &plik, const TOpcjeSystemowe &o)
     logiczna(u"Muzyka2", o.Muzyka2);
     liczba(u"MuzykaGlosnosc", o.MuzykaGlosnosc);
     liczba(u"EfektyGlosnosc", o.EfektyGlosnosc);
-    return ini.save();
+    if (ini.save())
+        return true;
+    if (blad)
+        *blad = ini.lastError();
+    return false;
 }
 
 void NaprawOpcjeSystemowe(TOpcjeSystemowe &o)

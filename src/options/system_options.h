@@ -39,8 +39,11 @@ struct TOpcjeSystemowe
 TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik);
 
 // Writes all nineteen keys (booleans as "1"/"0") atomically, creating the
-// folder; keeps any other lines of an existing file. False when it fails.
-bool ZapiszOpcjeSystemowe(const QString &plik, const TOpcjeSystemowe &opcje);
+// folder; keeps any other lines of an existing file. False when it fails,
+// with `blad`, when given, naming the file and the reason; a file that is
+// there but could not be read (or is larger than kLargestIniFile) is never
+// replaced.
+bool ZapiszOpcjeSystemowe(const QString &plik, const TOpcjeSystemowe &opcje, QString *blad = nullptr);
 
 // Brings every value into its range:
 // - a choice out of range (nrProfesora 0..5, nrKursora 0..3, typdrap 0..4,

@@ -1,19 +1,10 @@
 #include "platform/audio_player.h"
 
+#include "platform/media_environment.h"
+
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QUrl>
-
-#include <mutex>
-
-void chooseMediaBackend()
-{
-    static std::once_flag chosen;
-    std::call_once(chosen, [] {
-        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    });
-}
 
 AudioPlayer::AudioPlayer(QObject *parent)
     : QObject(parent)
@@ -25,7 +16,8 @@ QMediaPlayer *AudioPlayer::player()
     // Made at the first sound, not at start-up: the media backend takes
     // tens of milliseconds to come up.
     if (!m_player) {
-        chooseMediaBackend();
+        // Qt picks its media backend when the first player is created.
+        prepareMediaEnvironment();
         m_player = new QMediaPlayer(this);
         m_output = new QAudioOutput(this);
         m_player->setAudioOutput(m_output);

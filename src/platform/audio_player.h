@@ -6,12 +6,6 @@
 class QAudioOutput;
 class QMediaPlayer;
 
-// Qt picks its media backend when the first player is created. Its ffmpeg
-// backend crashes when there is no sound device; GStreamer plays to a
-// silent sink instead. A backend chosen in the environment is kept. Call
-// before any media starts (movies may start media before a player exists).
-void chooseMediaBackend();
-
 // Plays one sound file at a time (the assistant's spoken comments): set the
 // file, open it, play it. A missing sound device is silent, never fatal.
 class AudioPlayer : public QObject

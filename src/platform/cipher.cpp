@@ -89,8 +89,10 @@ static_assert(kodySterujaceSaDozwolone(), "line-break and letter codes must be 2
 // Fast lookup tables derived from the ones above. Every character the
 // cipher knows is below this bound.
 constexpr std::size_t kZakresJawny = 0x180;
-// Marks CR and LF bytes, which deciphering skips.
+// Marks CR and LF bytes, which deciphering skips, and the bytes no table
+// maps, which it drops.
 constexpr char16_t kPomin = 0xFFFF;
+constexpr char16_t kUszkodzony = 0xFFFE;
 
 // Plain character -> enciphered byte; 0 for a character outside the domain.
 consteval std::array<char, kZakresJawny> tablicaSzyfrowania()
@@ -106,12 +108,12 @@ consteval std::array<char, kZakresJawny> tablicaSzyfrowania()
     return tablica;
 }
 
-// Enciphered byte -> plain character; a byte no table maps stands for itself.
+// Enciphered byte -> plain character; kUszkodzony for a byte no table maps.
 consteval std::array<char16_t, 256> tablicaOdszyfrowania()
 {
     std::array<char16_t, 256> tablica{};
-    for (std::size_t bajt = 0; bajt < tablica.size(); ++bajt)
-        tablica[bajt] = char16_t(bajt);
+    tablica.fill(kUszkodzony);
+    tablica[u' '] = u' ';
     tablica['\r'] = kPomin;
     tablica['\n'] = kPomin;
     tablica[std::uint8_t(kKodCR)] = u'\r';
@@ -141,6 +143,22 @@ consteval bool tabliceSaWzajemnieOdwrotne()
     return true;
 }
 static_assert(tabliceSaWzajemnieOdwrotne(), "deciphering must undo enciphering for every domain character");
+
+// Every byte deciphers to a character that enciphers back to that very byte,
+// or is skipped or dropped: so a deciphered text, damaged or not, always
+// enciphers again.
+consteval bool odszyfrowanyTekstSieSzyfruje()
+{
+    for (std::size_t bajt = 0; bajt < kOdszyfrowanie.size(); ++bajt) {
+        const char16_t znak = kOdszyfrowanie[bajt];
+        if (znak == kPomin || znak == kUszkodzony)
+            continue;
+        if (znak >= kZakresJawny || std::uint8_t(kSzyfrowanie[znak]) != bajt)
+            return false;
+    }
+    return true;
+}
+static_assert(odszyfrowanyTekstSieSzyfruje(), "every deciphered character must encipher back to its byte");
 
 ZnakSpozaSzyfru znakSpozaSzyfru(QStringView tekst, qsizetype indeks)
 {
@@ -181,17 +199,22 @@ WynikSzyfrowania SzyfrujTekst(QStringView jawny)
     return {szyfr, std::nullopt};
 }
 
-QString OdszyfrujTekst(QByteArrayView szyfr)
+QString OdszyfrujTekst(QByteArrayView szyfr, qsizetype *pominiete)
 {
     QString jawny(szyfr.size(), Qt::Uninitialized);
     QChar *wyjscie = jawny.data();
     qsizetype dlugosc = 0;
+    qsizetype uszkodzone = 0;
     for (const char bajt : szyfr) {
         const char16_t znak = kOdszyfrowanie[std::uint8_t(bajt)];
         wyjscie[dlugosc] = QChar(znak);
-        dlugosc += znak != kPomin;
+        const bool znakTekstu = znak != kPomin && znak != kUszkodzony;
+        dlugosc += znakTekstu;
+        uszkodzone += znak == kUszkodzony;
     }
     jawny.truncate(dlugosc);
+    if (pominiete)
+        *pominiete = uszkodzone;
     return jawny;
 }
 

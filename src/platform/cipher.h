@@ -38,9 +38,10 @@ WynikSzyfrowania SzyfrujTekst(QStringView jawny);
 
 // Never fails. CR and LF bytes are the file's line breaks, not part of the
 // enciphered text, and are skipped, so a file read whole (one line or split
-// into many) deciphers as its joined lines. Bytes that no table maps
-// decipher as themselves (as Latin-1).
-QString OdszyfrujTekst(QByteArrayView szyfr);
+// into many) deciphers as its joined lines. Bytes that no table maps (NUL,
+// other control bytes, 0x7F and above) are damage and are dropped, so the
+// plain text always enciphers again; `pominiete`, when given, counts them.
+QString OdszyfrujTekst(QByteArrayView szyfr, qsizetype *pominiete = nullptr);
 
 // The developer panel's "Zakoduj": the enciphered form of the text, or the
 // description of the character that keeps it from being enciphered.

@@ -1,12 +1,11 @@
 #include "platform/encrypted_ini.h"
 
+#include "platform/atomic_file.h"
 #include "platform/cipher.h"
+#include "platform/file_read.h"
 #include "platform/text_codec.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 TZaszyfrowaneIni::TZaszyfrowaneIni(const QString &plikSzyfrowany)
     : m_plikSzyfrowany(plikSzyfrowany)
@@ -16,21 +15,21 @@ TZaszyfrowaneIni::TZaszyfrowaneIni(const QString &plikSzyfrowany)
 bool TZaszyfrowaneIni::Odszyfruj()
 {
     m_roboczy.parse({});
-    QFile plik(m_plikSzyfrowany);
-    if (!plik.exists())
-        return true;
-    if (!plik.open(QIODevice::ReadOnly)) {
-        m_ostatniBlad = QStringLiteral("Nie można odczytać pliku %1.").arg(m_plikSzyfrowany);
+    QByteArray szyfr;
+    const FileRead odczyt = readWholeFile(m_plikSzyfrowany, kLargestIniFile, szyfr);
+    reportUnreadFile(m_plikSzyfrowany, odczyt, kLargestIniFile);
+    if (odczyt == FileRead::Unreadable || odczyt == FileRead::TooLarge)
+        return false;
+    // A character the cipher cannot write back would make every later save
+    // of this file fail; dropping it loses one character, not the file.
+    qsizetype pominiete = 0;
+    const QString jawny = OdszyfrujTekst(szyfr, &pominiete);
+    if (pominiete > 0)
+        reportFileProblemOnce(m_plikSzyfrowany, QStringLiteral("damaged: bytes outside the cipher were dropped"));
+    if (!m_roboczy.parse((jawny + QStringLiteral("\r\n")).toUtf8())) {
+        IniFile::reportTooManyLines(m_plikSzyfrowany);
         return false;
     }
-    // Read one byte past the limit rather than trust the size: a device or a
-    // growing file may report none.
-    const QByteArray szyfr = plik.read(kNajwiekszyPlikSzyfrowany + 1);
-    if (szyfr.size() > kNajwiekszyPlikSzyfrowany) {
-        m_ostatniBlad = QStringLiteral("Plik %1 jest za duży, by był plikiem programu.").arg(m_plikSzyfrowany);
-        return false;
-    }
-    m_roboczy.parse((OdszyfrujTekst(szyfr) + QStringLiteral("\r\n")).toUtf8());
     return true;
 }
 
@@ -41,12 +40,12 @@ bool TZaszyfrowaneIni::Zaszyfruj()
 
 bool TZaszyfrowaneIni::ZaszyfrujZPliku(const QString &plikJawny)
 {
-    QFile plik(plikJawny);
-    if (!plik.open(QIODevice::ReadOnly)) {
+    QByteArray bajty;
+    if (readWholeFile(plikJawny, kLargestIniFile, bajty) != FileRead::Read) {
         m_ostatniBlad = QStringLiteral("Nie można odczytać pliku %1.").arg(plikJawny);
         return false;
     }
-    return zapisz(decodeUtf8OrWindows1250(plik.readAll()), plikJawny);
+    return zapisz(decodeUtf8OrWindows1250(bajty), plikJawny);
 }
 
 // Enciphers line by line, so that a refused character is reported with its
@@ -75,18 +74,7 @@ bool TZaszyfrowaneIni::zapisz(const QString &tekstJawny, const QString &skad)
         szyfr += koniecWiersza;
     }
     szyfr += "\r\n";
-
-    const QString folder = QFileInfo(m_plikSzyfrowany).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        m_ostatniBlad = QStringLiteral("Nie można utworzyć folderu %1.").arg(folder);
-        return false;
-    }
-    QSaveFile plik(m_plikSzyfrowany);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(szyfr) != szyfr.size() || !plik.commit()) {
-        m_ostatniBlad = QStringLiteral("Nie można zapisać pliku %1.").arg(m_plikSzyfrowany);
-        return false;
-    }
-    return true;
+    return writeFileAtomically(m_plikSzyfrowany, szyfr, m_ostatniBlad);
 }
 
 QString TZaszyfrowaneIni::ReadString(const QString &sekcja, const QString &klucz, const QString &domyslna) const

@@ -5,10 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-// Files above this size are not read: the program's enciphered files hold a
-// few kB, so a larger one is not ours, and reading it could exhaust memory.
-inline constexpr qint64 kNajwiekszyPlikSzyfrowany = 8 * 1024 * 1024;
-
 // An INI file kept enciphered on disk (see cipher.h), so that players cannot
 // read or edit their data and the exercise definitions with a text editor.
 //
@@ -34,17 +30,20 @@ public:
     QString plikSzyfrowany() const { return m_plikSzyfrowany; }
 
     // Deciphers the file into the working copy. A missing file is an empty
-    // INI. Damaged content is never an error: it deciphers byte by byte and
-    // whatever cannot be found reads as its default. Returns false, with an
-    // empty INI, only when the file exists but cannot be read or is larger
-    // than kNajwiekszyPlikSzyfrowany, so that a caller can keep from
-    // overwriting it; OstatniBlad() then says which.
+    // INI. Damaged content is never an error: it deciphers byte by byte,
+    // bytes outside the cipher are dropped (said once per file on standard
+    // error), and whatever cannot be found reads as its default; so the next
+    // Zaszyfruj writes a whole file again. Returns false, with an empty INI,
+    // only when the file exists but cannot be read or is larger than
+    // kLargestIniFile or kMostIniLines, so that a caller can keep from
+    // overwriting it.
     bool Odszyfruj();
 
-    // Enciphers the working copy into the file, atomically, creating the
-    // file's folder when missing. Returns false, with OstatniBlad() saying
-    // why, when a character cannot be enciphered (the file is then not
-    // touched) or the file cannot be written (it keeps its old content).
+    // Enciphers the working copy into the file, atomically (see
+    // writeFileAtomically), creating the file's folder when missing. Returns
+    // false, with OstatniBlad() saying why, when a character cannot be
+    // enciphered (the file is then not touched) or the file cannot be written
+    // (it keeps its old content).
     bool Zaszyfruj();
     // The same, with the plain text taken from the given file (UTF-8 or
     // Windows-1250) instead of the working copy; a missing or unreadable

@@ -1,11 +1,8 @@
 #include "platform/ini_file.h"
 
+#include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/text_codec.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -20,6 +17,37 @@ QString singleLine(QString value)
     value.replace(u'\r', u' ');
     value.replace(u'\n', u' ');
     return value;
+}
+
+// Counted on the bytes, before anything is made of them: CR and LF are
+// single bytes in UTF-8 and Windows-1250 alike.
+qsizetype lineEnds(QByteArrayView bytes)
+{
+    qsizetype ends = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++ends;
+    }
+    return ends;
+}
+
+// CR LF, LF and a lone CR each end a line; a line break at the very end
+// opens no further line.
+QList<QStringView> splitLines(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start));
+    return lines;
 }
 
 } // namespace
@@ -37,27 +65,32 @@ void IniFile::Section::reindex()
 IniFile::IniFile(const QString &path)
     : m_path(path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        parse(file.readAll());
-    else
-        parse({});
+    QByteArray bytes;
+    const FileRead read = readWholeFile(path, kLargestIniFile, bytes);
+    m_fileUnreadable = read == FileRead::Unreadable || read == FileRead::TooLarge;
+    reportUnreadFile(path, read, kLargestIniFile);
+    if (!parse(bytes)) {
+        m_fileUnreadable = true;
+        reportTooManyLines(path);
+    }
 }
 
-void IniFile::parse(const QByteArray &bytes)
+void IniFile::reportTooManyLines(const QString &path)
+{
+    reportFileProblemOnce(path, QStringLiteral("more than %1 lines: not read, and left as it is").arg(kMostIniLines));
+}
+
+bool IniFile::parse(const QByteArray &bytes)
 {
     m_sections.clear();
     m_firstSectionOfName.clear();
     m_sections.append(Section{});
+    if (lineEnds(bytes) > kMostIniLines)
+        return false;
 
     const QString text = decodeUtf8OrWindows1250(bytes);
-    const QStringList rawLines = text.split(u'\n');
-    for (qsizetype i = 0; i < rawLines.size(); ++i) {
-        QString raw = rawLines[i];
-        if (raw.endsWith(u'\r'))
-            raw.chop(1);
-        if (i == rawLines.size() - 1 && raw.isEmpty())
-            break; // the end of the last line, not a line of its own
+    for (const QStringView rawView : splitLines(text)) {
+        const QString raw = rawView.toString();
         const QString trimmed = raw.trimmed();
         if (trimmed.startsWith(u'[') && trimmed.contains(u']')) {
             Section section;
@@ -81,6 +114,7 @@ void IniFile::parse(const QByteArray &bytes)
         m_firstSectionOfName.insert(fold(m_sections[i].name), i);
     for (Section &section : m_sections)
         section.reindex();
+    return true;
 }
 
 QByteArray IniFile::toBytes() const
@@ -98,25 +132,18 @@ QByteArray IniFile::toBytes() const
     return text.toUtf8();
 }
 
-bool IniFile::save() const
+bool IniFile::save()
 {
     return saveAs(m_path);
 }
 
-bool IniFile::saveAs(const QString &path) const
+bool IniFile::saveAs(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (m_fileUnreadable && path == m_path) {
+        m_lastError = QStringLiteral("Plik %1 nie dał się odczytać, więc nie zostanie nadpisany.").arg(path);
         return false;
     }
-    return file.commit();
+    return writeFileAtomically(path, toBytes(), m_lastError);
 }
 
 const IniFile::Section *IniFile::findSection(const QString &name) const

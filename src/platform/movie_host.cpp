@@ -83,9 +83,27 @@ QVariant callFunction(QObject *root, int index, const QStringList &arguments)
     return result;
 }
 
-void warnNotLoaded(const QString &qmlPath, const QString &reason)
+// Brackets movie code the main thread runs, for the watchdog.
+class MovieRun
 {
-    qWarning("Movie %s is not loaded: %s", qUtf8Printable(qmlPath), qUtf8Printable(reason));
+public:
+    MovieRun(MovieWatchdog &watchdog, WatchedMovie *movie, MovieWatchdog::Run run)
+        : m_watchdog(watchdog)
+    {
+        m_watchdog.enter(movie, run);
+    }
+    ~MovieRun() { m_watchdog.leave(); }
+    MovieRun(const MovieRun &) = delete;
+    MovieRun &operator=(const MovieRun &) = delete;
+
+private:
+    MovieWatchdog &m_watchdog;
+};
+
+QString stopText(MovieStop reason)
+{
+    return reason == MovieStop::TimeLimit ? QStringLiteral("its code ran on for too long")
+                                          : QStringLiteral("its code took too much memory");
 }
 
 QString escaped(const QString &value)
@@ -108,7 +126,10 @@ QString escaped(const QString &value)
 } // namespace
 
 MovieHost::MovieHost(QWidget *parent)
-    : QWidget(parent), m_sandbox(std::make_unique<MovieSandbox>()), m_view(new QQuickWidget(this))
+    : QWidget(parent)
+    , m_sandbox(std::make_unique<MovieSandbox>())
+    , m_watchdog(MovieWatchdog::shared())
+    , m_view(new QQuickWidget(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -118,17 +139,26 @@ MovieHost::MovieHost(QWidget *parent)
 
     // Set before the engine loads anything: it takes both at its first load.
     QQmlEngine *engine = m_view->engine();
+    m_engine = engine;
     engine->setNetworkAccessManagerFactory(m_sandbox.get());
     engine->addUrlInterceptor(m_sandbox.get());
     auto *bridge = new MovieBridge(this);
-    connect(bridge, &MovieBridge::commandSent, this, &MovieHost::OnFSCommand, Qt::DirectConnection);
+    connect(
+        bridge, &MovieBridge::commandSent, this,
+        [this](const QString &command, const QString &args) {
+            const MovieRun run(*m_watchdog, this, MovieWatchdog::Run::Command);
+            Q_EMIT OnFSCommand(command, args);
+        },
+        Qt::DirectConnection);
     engine->rootContext()->setContextProperty(QStringLiteral("host"), bridge);
+    m_watchdog->add(this);
 
     setWMode(m_wmode);
 }
 
 MovieHost::~MovieHost()
 {
+    m_watchdog->remove(this);
     delete m_view;
 }
 
@@ -138,22 +168,17 @@ void MovieHost::setAllowedFolder(const QString &folder)
     m_hasAllowedFolder = !folder.isEmpty();
 }
 
-void MovieHost::LoadMovie(int layer, const QString &swfPath)
+bool MovieHost::LoadMovie(int layer, const QString &swfPath)
 {
     Q_UNUSED(layer) // one movie per host
-    // The old movie goes first, with everything it created; clearing the
-    // cache then makes the next one start from its file, with no state kept.
-    m_view->setSource(QUrl());
-    m_moviePath.clear();
-    m_view->engine()->clearComponentCache();
+    unload();
+    m_loadError.clear();
     if (swfPath.isEmpty())
-        return;
+        return false;
 
     const QString qmlPath = qmlTwin(swfPath);
-    if (!QFileInfo::exists(qmlPath)) {
-        warnNotLoaded(qmlPath, QStringLiteral("no such file"));
-        return;
-    }
+    if (!QFileInfo::exists(qmlPath))
+        return refuse(qmlPath, QStringLiteral("no such file"));
     if (!m_hasAllowedFolder)
         m_sandbox->setAllowedFolder(QFileInfo(qmlPath).absolutePath());
 
@@ -162,21 +187,64 @@ void MovieHost::LoadMovie(int layer, const QString &swfPath)
         // Compiled here so that its errors show once, in one message; the
         // view then finds it compiled.
         QQmlComponent component(m_view->engine(), url);
-        if (component.isLoading()) {
-            warnNotLoaded(qmlPath, QStringLiteral("it needs something from the network"));
-            return;
-        }
+        if (component.isLoading())
+            return refuse(qmlPath, QStringLiteral("it needs something from the network"));
         if (component.isError()) {
             QStringList errors;
             for (const QQmlError &error : component.errors())
                 errors << error.toString();
-            warnNotLoaded(qmlPath, errors.join(u'\n'));
-            return;
+            return refuse(qmlPath, errors.join(u'\n'));
         }
     }
-    m_view->setSource(url);
-    if (m_view->rootObject())
-        m_moviePath = qmlPath;
+    m_loading = true;
+    {
+        const MovieRun run(*m_watchdog, this, MovieWatchdog::Run::Call);
+        m_view->setSource(url);
+    }
+    m_loading = false;
+    if (!m_loadError.isEmpty())
+        return false; // stopped while it loaded
+    if (!m_view->rootObject()) {
+        unload();
+        return refuse(qmlPath, QStringLiteral("its root is not a visual item"));
+    }
+    m_moviePath = qmlPath;
+    m_watchdog->setLoaded(this, true);
+    return true;
+}
+
+void MovieHost::unload()
+{
+    {
+        // What the old movie does as it goes is its code too.
+        const MovieRun run(*m_watchdog, this, MovieWatchdog::Run::Call);
+        m_view->setSource(QUrl());
+    }
+    m_watchdog->setLoaded(this, false);
+    m_moviePath.clear();
+    // The next movie starts from its file, with nothing of this one kept.
+    m_view->engine()->clearComponentCache();
+}
+
+bool MovieHost::refuse(const QString &qmlPath, const QString &reason)
+{
+    m_loadError = reason;
+    qWarning("Movie %s is not loaded: %s", qUtf8Printable(qmlPath), qUtf8Printable(reason));
+    return false;
+}
+
+void MovieHost::stopMovie(MovieStop reason)
+{
+    qWarning("Movie %s was stopped: %s", qUtf8Printable(m_view->source().toLocalFile()),
+             qUtf8Printable(stopText(reason)));
+    unload();
+    // What a growing movie took goes back now, not at some later collection.
+    m_engine->collectGarbage();
+    if (m_loading) {
+        m_loadError = QStringLiteral("stopped while loading: ") + stopText(reason);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, reason] { Q_EMIT movieStopped(reason); }, Qt::QueuedConnection);
 }
 
 void MovieHost::Play()
@@ -185,8 +253,10 @@ void MovieHost::Play()
     if (!root)
         return;
     QQmlProperty playing(root, QStringLiteral("playing"));
-    if (playing.isValid())
+    if (playing.isValid()) {
+        const MovieRun run(*m_watchdog, this, MovieWatchdog::Run::Call);
         playing.write(true);
+    }
 }
 
 QString MovieHost::CallFunction(const QString &request)
@@ -199,9 +269,14 @@ QString MovieHost::CallFunction(const QString &request)
     const int index = movieFunctionIndex(root, function);
     if (index < 0)
         return QString();
-    const QVariant result = callFunction(root, index, arguments);
-    // undefined, null and no return value at all give no reply
-    if (!result.isValid() || result.isNull())
+    QVariant result;
+    {
+        const MovieRun run(*m_watchdog, this, MovieWatchdog::Run::Call);
+        result = callFunction(root, index, arguments);
+    }
+    // undefined, null and no return value at all give no reply, nor does a
+    // movie the watchdog stopped during the call
+    if (!result.isValid() || result.isNull() || !m_view->rootObject())
         return QString();
     return odpowiedzWywolania(result.toString());
 }
@@ -217,6 +292,7 @@ bool MovieHost::SetVariable(const QString &name, const QString &value)
     if (!root)
         return false;
     const QString property = name.startsWith(rootPrefix) ? name.mid(rootPrefix.size()) : name;
+    const MovieRun run(*m_watchdog, this, MovieWatchdog::Run::Call);
     return QQmlProperty::write(root, property, value);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/movie_watchdog.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -23,8 +25,9 @@ class QQuickWidget;
 // standard error and every call returns an empty reply.
 //
 // Movies reach nothing outside the installation: no network, and no file
-// outside the folder given to setAllowedFolder.
-class MovieHost : public QWidget
+// outside the folder given to setAllowedFolder. Their code cannot freeze the
+// program: the watchdog stops a movie whose code runs on past its limits.
+class MovieHost : public QWidget, private WatchedMovie
 {
     Q_OBJECT
 
@@ -36,9 +39,14 @@ public:
     // until one is given, each movie may read its own folder.
     void setAllowedFolder(const QString &folder);
 
-    // Replaces the movie; `layer` is always 0. An empty path leaves the host
-    // empty; so does a twin that is missing or broken, with one warning.
-    void LoadMovie(int layer, const QString &swfPath);
+    // Replaces the movie; `layer` is always 0. True when the new movie is
+    // loaded. An empty path leaves the host empty; so does a twin that is
+    // missing or broken, or whose code the watchdog stops while it loads,
+    // with one warning and loadError() saying why.
+    bool LoadMovie(int layer, const QString &swfPath);
+    // Why the last LoadMovie left the host empty; empty when it loaded or
+    // was given no path.
+    QString loadError() const { return m_loadError; }
     void Play();
 
     // Runs the function named in the request (the external-call XML) with
@@ -69,17 +77,31 @@ Q_SIGNALS:
     // would reload or delete this host does it later (a queued call).
     void OnFSCommand(const QString &command, const QString &args);
     void OnClick();
+    // The watchdog stopped the movie, whose code ran on past a limit. The
+    // host is empty by then and every call returns ""; the signal comes from
+    // the event loop afterwards, never in the middle of a call. A movie
+    // stopped while it loads is told by LoadMovie instead.
+    void movieStopped(MovieStop reason);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QJSEngine *movieEngine() const override { return m_engine; }
+    void stopMovie(MovieStop reason) override;
+    void unload();
+    bool refuse(const QString &qmlPath, const QString &reason);
+
     // Used by the view's QML engine: the destructor deletes the view first.
     std::unique_ptr<MovieSandbox> m_sandbox;
+    std::shared_ptr<MovieWatchdog> m_watchdog;
     bool m_hasAllowedFolder = false;
     QQuickWidget *m_view = nullptr;
+    QJSEngine *m_engine = nullptr;
     QString m_moviePath;
+    QString m_loadError;
+    bool m_loading = false;
     QString m_wmode = QStringLiteral("Window");
 };
 

@@ -1,25 +1,90 @@
 #include "platform/single_instance.h"
 
-#include <QDir>
+#include <QCryptographicHash>
+#include <QStandardPaths>
 
-SingleInstance::SingleInstance(const QString &programFolder)
-    : m_lockPath(QDir::tempPath() + QStringLiteral("/kordela-") + instanceName(programFolder) + QStringLiteral(".lock"))
+namespace {
+
+// File names are limited to 255 bytes, and QLockFile adds ".rmlock" while it
+// removes a stale lock: a deeper folder is named by its hash instead.
+constexpr int kLongestLockName = 200;
+
+QString lockPath(const QString &runtimeFolder, const QString &prefix, const QString &folder)
+{
+    QString name = prefix + SingleInstance::instanceName(folder) + QStringLiteral(".lock");
+    if (name.toUtf8().size() > kLongestLockName) {
+        const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex();
+        name = prefix + QString::fromLatin1(hash) + QStringLiteral(".lock");
+    }
+    return runtimeFolder + u'/' + name;
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &installationFolder, const QString &profileFolder,
+                               const QString &runtimeFolder)
+    : m_runtimeFolder(runtimeFolder)
+    , m_installationLockPath(lockPath(runtimeFolder, QStringLiteral("kordela-"), installationFolder))
+    , m_profileLockPath(lockPath(runtimeFolder, QStringLiteral("kordela-players-"), profileFolder))
 {
 }
 
-QString SingleInstance::instanceName(const QString &programFolder)
+QString SingleInstance::defaultRuntimeFolder()
 {
-    QString name = programFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+QString SingleInstance::instanceName(const QString &folder)
+{
+    QString name = folder;
     while (name.endsWith(u'/') && name.size() > 1)
         name.chop(1);
     name.replace(u'/', u'#');
     return name;
 }
 
-bool SingleInstance::tryAcquire()
+SingleInstance::Outcome SingleInstance::acquire()
 {
-    m_lock = std::make_unique<QLockFile>(m_lockPath);
-    // Age alone never makes the lock stale: only a holder that is gone does.
-    m_lock->setStaleLockTime(0);
-    return m_lock->tryLock(0);
+    if (m_runtimeFolder.isEmpty())
+        return Outcome::NoRuntimeFolder;
+    const Outcome installation = lock(m_installationLock, m_installationLockPath, Outcome::InstallationInUse);
+    if (installation != Outcome::Acquired)
+        return installation;
+    const Outcome profiles = lock(m_profileLock, m_profileLockPath, Outcome::PlayersDataInUse);
+    if (profiles != Outcome::Acquired)
+        m_installationLock.reset();
+    return profiles;
+}
+
+SingleInstance::Outcome SingleInstance::lock(std::unique_ptr<QLockFile> &lock, const QString &path, Outcome inUse)
+{
+    auto candidate = std::make_unique<QLockFile>(path);
+    // Age alone never makes a lock stale: only a holder that is gone does.
+    candidate->setStaleLockTime(0);
+    if (candidate->tryLock(0)) {
+        lock = std::move(candidate);
+        return Outcome::Acquired;
+    }
+    return candidate->error() == QLockFile::LockFailedError ? inUse : Outcome::LockNotMade;
+}
+
+QString SingleInstance::refusalMessage(Outcome outcome, const QString &programFileName) const
+{
+    switch (outcome) {
+    case Outcome::Acquired:
+        break;
+    case Outcome::InstallationInUse:
+        return QStringLiteral("Program ") + programFileName + QStringLiteral(" jest już uruchomiony!");
+    // The program's dialog holds four short lines.
+    case Outcome::PlayersDataInUse:
+        return QStringLiteral("Program jest już uruchomiony z innego folderu\r\ni korzysta z tych samych danych "
+                              "graczy.\r\nZamknij go i uruchom program ponownie.");
+    case Outcome::LockNotMade:
+        return QStringLiteral("Nie można uruchomić programu: brak miejsca albo\r\nprawa zapisu w folderze\r\n")
+               + m_runtimeFolder + QStringLiteral("\r\nZwolnij miejsce na dysku lub popraw uprawnienia.");
+    case Outcome::NoRuntimeFolder:
+        return QStringLiteral("Nie można uruchomić programu: system nie podał\r\nfolderu sesji użytkownika.\r\n"
+                              "Wyloguj się i zaloguj ponownie albo poproś\r\no pomoc administratora komputera.");
+    }
+    return QString();
 }

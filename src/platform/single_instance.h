@@ -5,23 +5,47 @@
 
 #include <memory>
 
-// Keeps two copies started from the same installation folder from running
-// together. The lock is a file in the temporary folder named from the
-// folder; a lock left by a crashed process is taken over.
+// Keeps two copies of the program from working on the same files: one lock
+// for the installation folder and one for the players' data folder, both in
+// the user's runtime folder (one per log-in session, so another user's
+// leftovers never lock anyone out). A lock left by a process that is gone
+// is taken over.
 class SingleInstance
 {
 public:
-    explicit SingleInstance(const QString &programFolder);
+    enum class Outcome {
+        Acquired,
+        InstallationInUse, // another copy runs from this installation
+        PlayersDataInUse,  // a copy from another folder works on these players' data
+        LockNotMade,       // the runtime folder is missing, full or not writable
+        NoRuntimeFolder,   // the system names no runtime folder at all
+    };
 
-    // The name two copies from the same folder share: the folder without a
+    SingleInstance(const QString &installationFolder, const QString &profileFolder,
+                   const QString &runtimeFolder = defaultRuntimeFolder());
+
+    // The user's runtime folder; empty when the system offers none.
+    static QString defaultRuntimeFolder();
+
+    // The name two copies of one folder share: the folder without a
     // trailing separator, every "/" replaced by "#".
-    static QString instanceName(const QString &programFolder);
-    QString lockFilePath() const { return m_lockPath; }
+    static QString instanceName(const QString &folder);
+    QString installationLockPath() const { return m_installationLockPath; }
+    QString profileLockPath() const { return m_profileLockPath; }
 
-    // True when this process now holds the lock (until it ends).
-    bool tryAcquire();
+    // Takes both locks or neither; they are held until this object goes.
+    Outcome acquire();
+
+    // What the user is told when acquire refused, in Polish; the installation
+    // message names the program file.
+    QString refusalMessage(Outcome outcome, const QString &programFileName) const;
 
 private:
-    QString m_lockPath;
-    std::unique_ptr<QLockFile> m_lock;
+    Outcome lock(std::unique_ptr<QLockFile> &lock, const QString &path, Outcome inUse);
+
+    QString m_runtimeFolder;
+    QString m_installationLockPath;
+    QString m_profileLockPath;
+    std::unique_ptr<QLockFile> m_installationLock;
+    std::unique_ptr<QLockFile> m_profileLock;
 };

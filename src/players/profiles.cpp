@@ -4,7 +4,9 @@
 #include "platform/encrypted_ini.h"
 #include "platform/text_helpers.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
@@ -35,11 +37,20 @@ QString wolneId(const QStringList &zajete)
     return {};
 }
 
-// A failed container operation: its reason goes to the caller who asked.
-bool niepowodzenie(const TZaszyfrowaneIni &ini, QString *powod)
+// A progress file already lying under a free id (a profile list lost or
+// rewritten by hand, a delete cut short) belongs to somebody else: it is
+// moved aside under a dated name, never read as the new player's.
+bool odsunPozostalyPostep(const QString &plik, BladZapisu &blad)
 {
-    if (powod)
-        *powod = ini.OstatniBlad();
+    if (!QFileInfo::exists(plik))
+        return true;
+    const QString znacznik = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+    QString kopia = plik + u'.' + znacznik + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(kopia); ++n)
+        kopia = plik + u'.' + znacznik + u'-' + QString::number(n) + QStringLiteral(".bak");
+    if (QFile::rename(plik, kopia))
+        return true;
+    blad = {plik, QStringLiteral("pozostałego tu pliku innego gracza nie da się odsunąć na bok")};
     return false;
 }
 
@@ -122,7 +133,8 @@ TNowyProfil DodajProfil(const QString &folderProfili, const TGracze &gracze, con
 
     TZaszyfrowaneIni ini(plikProfili(folderProfili));
     if (!ini.Odszyfruj()) {
-        const QString blad = QStringLiteral("Nie można odczytać pliku %1.").arg(ini.plikSzyfrowany());
+        const BladZapisu blad{ini.plikSzyfrowany(),
+                              QStringLiteral("pliku nie da się odczytać, więc nie zostanie nadpisany")};
         return {{}, TOdmowaProfilu::BladZapisu, blad};
     }
     // The lists may be older than the file; a profile added since must be
@@ -135,29 +147,44 @@ TNowyProfil DodajProfil(const QString &folderProfili, const TGracze &gracze, con
     if (id.isEmpty())
         return {{}, TOdmowaProfilu::BrakWolnegoId, {}};
 
+    BladZapisu blad;
+    if (!odsunPozostalyPostep(plikPostepu(folderProfili, id), blad))
+        return {{}, TOdmowaProfilu::BladZapisu, blad};
+
     ini.WriteString(kSekcjaProfili, id, nazwa);
     ini.WriteInteger(kSekcjaOpcji, kluczTrybu(id), tryb);
     ini.WriteString(kSekcjaOpcji, kluczStatyPoziom(id), QStringLiteral("0"));
     if (!ini.Zaszyfruj())
-        return {{}, TOdmowaProfilu::BladZapisu, ini.OstatniBlad()};
+        return {{}, TOdmowaProfilu::BladZapisu, {ini.plikSzyfrowany(), ini.OstatniBlad()}};
     return {id, TOdmowaProfilu::Brak, {}};
 }
 
-bool UsunProfil(const QString &folderProfili, const QString &id)
+bool UsunProfil(const QString &folderProfili, const QString &id, BladZapisu *blad)
 {
-    TZaszyfrowaneIni ini(plikProfili(folderProfili));
-    if (!ini.Odszyfruj())
+    const QString profile = plikProfili(folderProfili);
+    if (!TZaszyfrowaneIni(profile).Odszyfruj()) {
+        if (blad)
+            *blad = {profile, QStringLiteral("pliku nie da się odczytać, więc nie zostanie nadpisany")};
         return false;
-    ini.WriteString(kSekcjaOpcji, kKluczAktywny, QString());
-    ini.DeleteKey(kSekcjaProfili, id);
-    ini.DeleteKey(kSekcjaOpcji, kluczTrybu(id));
-    ini.DeleteKey(kSekcjaOpcji, kluczStatyPoziom(id));
-    if (!ini.Zaszyfruj())
-        return false;
+    }
+    // The player's own file goes first: a profile listed without its file
+    // starts afresh, while a file left behind by a half-done delete would
+    // become the history of the next new player under this id.
     const QString postep = plikPostepu(folderProfili, id);
-    if (!postep.isEmpty())
-        QFile::remove(postep);
-    return true;
+    if (!postep.isEmpty() && QFileInfo::exists(postep) && !QFile::remove(postep)) {
+        if (blad)
+            *blad = {postep, QStringLiteral("pliku nie da się usunąć")};
+        return false;
+    }
+    return zmienZaszyfrowany(
+        profile,
+        [&](TZaszyfrowaneIni &ini) {
+            ini.WriteString(kSekcjaOpcji, kKluczAktywny, QString());
+            ini.DeleteKey(kSekcjaProfili, id);
+            ini.DeleteKey(kSekcjaOpcji, kluczTrybu(id));
+            ini.DeleteKey(kSekcjaOpcji, kluczStatyPoziom(id));
+        },
+        blad);
 }
 
 int WybierzGracza(TGracze &gracze, const QString &nazwa)
@@ -170,32 +197,32 @@ int WybierzGracza(TGracze &gracze, const QString &nazwa)
     return int(indeks);
 }
 
-bool ZapiszAktywnego(const QString &folderProfili, const TGracze &gracze, QString *powod)
+bool ZapiszAktywnego(const QString &folderProfili, const TGracze &gracze, BladZapisu *blad)
 {
-    TZaszyfrowaneIni ini(plikProfili(folderProfili));
-    if (!ini.Odszyfruj())
-        return niepowodzenie(ini, powod);
-    ini.WriteString(kSekcjaOpcji, kKluczAktywny, gracze.aktywnyGracz);
-    return ini.Zaszyfruj() || niepowodzenie(ini, powod);
+    return zmienZaszyfrowany(
+        plikProfili(folderProfili),
+        [&](TZaszyfrowaneIni &ini) { ini.WriteString(kSekcjaOpcji, kKluczAktywny, gracze.aktywnyGracz); }, blad);
 }
 
-bool ZapiszStatyPoziom(const QString &folderProfili, const TGracze &gracze, QString *powod)
+bool ZapiszStatyPoziom(const QString &folderProfili, const TGracze &gracze, BladZapisu *blad)
 {
     // Without a current player the key would be a bare "StatyPoziom".
     if (gracze.aktywnyGracz.isEmpty())
         return true;
-    TZaszyfrowaneIni ini(plikProfili(folderProfili));
-    if (!ini.Odszyfruj())
-        return niepowodzenie(ini, powod);
     const qsizetype indeks = gracze.idGraczy.indexOf(gracze.aktywnyGracz);
-    ini.WriteString(kSekcjaOpcji, kluczStatyPoziom(gracze.aktywnyGracz),
-                    gracze.statyPoziomyGraczy.value(indeks, QStringLiteral("0")));
-    return ini.Zaszyfruj() || niepowodzenie(ini, powod);
+    return zmienZaszyfrowany(
+        plikProfili(folderProfili),
+        [&](TZaszyfrowaneIni &ini) {
+            ini.WriteString(kSekcjaOpcji, kluczStatyPoziom(gracze.aktywnyGracz),
+                            gracze.statyPoziomyGraczy.value(indeks, QStringLiteral("0")));
+        },
+        blad);
 }
 
 QString tekstPowitaniaNowego(const QString &szablon, const QString &kodJezyka, const QString &kodEdycji,
                              const QString &nazwa)
 {
+    // A name edited into the file by hand may hold markup: it shows as text.
     return ZamienWszystko(ZamienWszystko(szablon, QStringLiteral("@@@"), obrazekPowitalny(kodJezyka, kodEdycji)),
-                          QStringLiteral("###"), nazwa);
+                          QStringLiteral("###"), nazwa.toHtmlEscaped());
 }

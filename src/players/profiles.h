@@ -1,5 +1,7 @@
 #pragma once
 
+#include "players/save_failure.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -60,7 +62,7 @@ struct TNowyProfil
 {
     QString id;                                   // empty when refused
     TOdmowaProfilu odmowa = TOdmowaProfilu::Brak;
-    QString blad;                                 // the container's reason for BladZapisu
+    BladZapisu blad;                              // the file and reason for BladZapisu
 
     bool dodano() const { return odmowa == TOdmowaProfilu::Brak; }
 };
@@ -68,13 +70,16 @@ struct TNowyProfil
 // Writes a new profile under the smallest free three-digit id. Refuses,
 // writing nothing and showing nothing, a name that breaks the rule or exists
 // (in the lists as last loaded or in the file), and a store with every id
-// taken. The caller makes the player current and reloads the lists.
+// taken. A progress file already lying under the new id is moved aside under
+// a dated ".bak" name first, so the new player starts from nothing. The
+// caller makes the player current and reloads the lists.
 TNowyProfil DodajProfil(const QString &folderProfili, const TGracze &gracze, const QString &nazwa, int tryb);
 
-// Removes the profile's name, mode and statistics level, clears the stored
-// active player, then deletes the player's progress file. False when
-// profiles.ini could not be read or written; the progress file is then kept.
-bool UsunProfil(const QString &folderProfili, const QString &id);
+// Deletes the player's progress file, then removes the profile's name, mode
+// and statistics level and clears the stored active player. False, with the
+// reason in `blad`, when profiles.ini could not be read or written or the
+// progress file could not be deleted (the list is then unchanged).
+bool UsunProfil(const QString &folderProfili, const QString &id, BladZapisu *blad = nullptr);
 
 // Makes the profile with exactly this name current; its index, or -1 (the
 // current player is then unchanged).
@@ -84,9 +89,8 @@ int WybierzGracza(TGracze &gracze, const QString &nazwa);
 // the current player's statistics level ("0" when the id is not listed;
 // nothing is written when there is no current player). False when the file
 // could not be read or written.
-// `powod`, when given, receives the reason of a failure.
-bool ZapiszAktywnego(const QString &folderProfili, const TGracze &gracze, QString *powod = nullptr);
-bool ZapiszStatyPoziom(const QString &folderProfili, const TGracze &gracze, QString *powod = nullptr);
+bool ZapiszAktywnego(const QString &folderProfili, const TGracze &gracze, BladZapisu *blad = nullptr);
+bool ZapiszStatyPoziom(const QString &folderProfili, const TGracze &gracze, BladZapisu *blad = nullptr);
 
 // The new player's welcome page: "@@@" becomes the welcome picture's path,
 // "###" the player's name.

@@ -124,36 +124,27 @@ void WczytajPostep(const QString &folderProfili, const QString &idGracza, std::v
         oczko = ini.ReadInteger(kSekcja, kKluczOczko, 0);
 }
 
-bool ZapiszPostep(int rodzaj, int indeks, const TDanePostepu &dane, QString *powod)
+bool ZapiszPostep(int rodzaj, int indeks, const TDanePostepu &dane, BladZapisu *blad)
 {
     if (rodzaj == kPostepAktywny)
-        return ZapiszAktywnego(dane.folderProfili, dane.gracze, powod);
+        return ZapiszAktywnego(dane.folderProfili, dane.gracze, blad);
     if (rodzaj == kPostepStatyPoziom)
-        return ZapiszStatyPoziom(dane.folderProfili, dane.gracze, powod);
+        return ZapiszStatyPoziom(dane.folderProfili, dane.gracze, blad);
 
-    const auto odmowa = [powod](const QString &dlaczego) {
-        if (powod)
-            *powod = dlaczego;
-        return false;
-    };
     const TCwiczenie *cw = nullptr;
     if (rodzajCwiczenia(rodzaj)) {
         if (indeks < 0 || indeks >= int(dane.cwiczenia.size()))
-            return odmowa(QStringLiteral("Nie ma ćwiczenia o indeksie %1.").arg(indeks));
+            return false;
         cw = &dane.cwiczenia[std::size_t(indeks)];
         const bool licznikPoziomu = rodzaj == kPostepProby || rodzaj == kPostepWygrane;
         if (licznikPoziomu && !poprawnyPoziom(cw->poziom))
-            return odmowa(QStringLiteral("Poziom ćwiczenia %1 jest spoza zakresu.").arg(cw->poziom));
+            return false;
     }
     const QString plik = plikPostepu(dane.folderProfili, dane.gracze.aktywnyGracz);
     if (plik.isEmpty())
-        return odmowa(QStringLiteral("Nie wybrano gracza."));
-    TZaszyfrowaneIni ini(plik);
-    // An unreadable file is not overwritten with a single value.
-    if (!ini.Odszyfruj())
-        return odmowa(ini.OstatniBlad());
-    zapiszKlucze(ini, rodzaj, cw, dane.oczko);
-    return ini.Zaszyfruj() || odmowa(ini.OstatniBlad());
+        return false;
+    return zmienZaszyfrowany(
+        plik, [&](TZaszyfrowaneIni &ini) { zapiszKlucze(ini, rodzaj, cw, dane.oczko); }, blad);
 }
 
 void UstawPoziom(TCwiczenie &cwiczenie, int poziom)

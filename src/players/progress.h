@@ -2,6 +2,7 @@
 
 #include "content/exercise_record.h"
 #include "players/profiles.h"
+#include "players/save_failure.h"
 
 #include <QString>
 
@@ -50,8 +51,9 @@ enum TRodzajPostepu : int
 // 8, of profiles.ini. Any other kind rewrites the progress file unchanged.
 // False when nothing could be stored: the file could not be read or written,
 // there is no current player, or the index (or, for kinds 2 and 3, the
-// exercise's level) is out of range; `powod`, when given, then receives why.
-bool ZapiszPostep(int rodzaj, int indeks, const TDanePostepu &dane, QString *powod = nullptr);
+// exercise's level) is out of range; `blad` then names the file and the
+// reason when a file was involved.
+bool ZapiszPostep(int rodzaj, int indeks, const TDanePostepu &dane, BladZapisu *blad = nullptr);
 
 // Sets every option's `wartosc` for the level: the options the player may
 // set keep the player's value (column 0 when it is empty); the others take

@@ -2,6 +2,8 @@
 
 #include "players/progress.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int kNajwyzszyPodpoziom = kPodpoziomyNauki - 1;
@@ -11,10 +13,28 @@ TCwiczenie &biezace(const TKontekstWyniku &k)
     return k.cwiczenia[std::size_t(k.nrCwiczenia)];
 }
 
-void zapisz(const TKontekstWyniku &k, TRodzajPostepu rodzaj)
+// Counters of a very long life stop at the top instead of wrapping negative.
+void zwieksz(int &licznik)
 {
-    // A failed write ends nothing: the game goes on and the next store retries.
-    k.zapisz(rodzaj);
+    if (licznik < std::numeric_limits<int>::max())
+        ++licznik;
+}
+
+// At least, not equal: a counter stored above a threshold that a definition
+// update lowered must still move the player. A threshold of 0 never does.
+bool progOsiagniety(int licznik, int prog)
+{
+    return prog > 0 && licznik >= prog;
+}
+
+// False when the part did not reach the disk; the user is told.
+bool zapisz(const TKontekstWyniku &k, TRodzajPostepu rodzaj)
+{
+    BladZapisu blad;
+    if (k.zapisz(rodzaj, &blad))
+        return true;
+    k.skutki.ZglosBladZapisu(blad);
+    return false;
 }
 
 void komentarz(const TKontekstWyniku &k, int rodzaj, bool zmiana)
@@ -23,39 +43,79 @@ void komentarz(const TKontekstWyniku &k, int rodzaj, bool zmiana)
     k.skutki.PokazKomentarz(rodzaj, cw.XProf, cw.YProf, zmiana);
 }
 
+// Moves the learning sub-level; true when the move is stored. A move that
+// could not be stored is taken back, so the desk never shows a sub-level the
+// file does not hold.
+bool przenies(const TKontekstWyniku &k, int podpoziom)
+{
+    TCwiczenie &cw = biezace(k);
+    const TCwiczenie przed = cw;
+    cw.postepTN = podpoziom;
+    if (!zapisz(k, kPostepPodpoziom)) {
+        cw = przed;
+        return false;
+    }
+    cw.liczbaWinTN = 0;
+    cw.liczbaLostTN = 0;
+    UstawPoziom(cw, cw.poziom);
+    zapisz(k, kPostepWinLostTN);
+    return true;
+}
+
+// Counts one more win or loss at the learning level; false, with the counter
+// as it was, when it could not be stored.
+bool policzWNauce(const TKontekstWyniku &k, int TCwiczenie::*licznik)
+{
+    TCwiczenie &cw = biezace(k);
+    const int przed = cw.*licznik;
+    zwieksz(cw.*licznik);
+    if (zapisz(k, kPostepWinLostTN))
+        return true;
+    cw.*licznik = przed;
+    return false;
+}
+
 // A win (or a neutral end that counts as one) at the learning level.
 void wygranaWNauce(const TKontekstWyniku &k, int rodzajKomentarza)
 {
     TCwiczenie &cw = biezace(k);
-    ++cw.liczbaWinTN;
-    zapisz(k, kPostepWinLostTN);
     const int s = cw.postepTN;
-    if (s >= kNajwyzszyPodpoziom) {
-        // The file keeps the counted win; only the record starts again.
-        cw.liczbaWinTN = 0;
-        komentarz(k, rodzajKomentarza, false);
-    } else if (cw.liczbaWinTN == cw.probyUpTN[std::size_t(s)]) {
-        // Equality, not "at least": a threshold of 0 never moves the player.
-        cw.postepTN = s + 1;
-        zapisz(k, kPostepPodpoziom);
-        cw.liczbaWinTN = 0;
-        cw.liczbaLostTN = 0;
-        UstawPoziom(cw, cw.poziom);
-        zapisz(k, kPostepWinLostTN);
-        komentarz(k, rodzajKomentarza, true);
-        if (cw.postepTN == kNajwyzszyPodpoziom)
-            k.skutki.PokazNajwyzszyPoziom();
-    } else {
-        komentarz(k, rodzajKomentarza, false);
+    bool zmiana = false;
+    if (policzWNauce(k, &TCwiczenie::liczbaWinTN)) {
+        if (s >= kNajwyzszyPodpoziom)
+            cw.liczbaWinTN = 0; // the file keeps the counted win; only the record starts again
+        else if (progOsiagniety(cw.liczbaWinTN, cw.probyUpTN[std::size_t(s)]))
+            zmiana = przenies(k, s + 1);
     }
+    komentarz(k, rodzajKomentarza, zmiana);
+    if (zmiana && cw.postepTN == kNajwyzszyPodpoziom)
+        k.skutki.PokazNajwyzszyPoziom();
+    k.skutki.OdswiezBaterie();
+}
+
+void przegranaWNauce(const TKontekstWyniku &k)
+{
+    TCwiczenie &cw = biezace(k);
+    const int s = cw.postepTN;
+    bool zmiana = false;
+    if (policzWNauce(k, &TCwiczenie::liczbaLostTN)) {
+        if (s <= 0)
+            cw.liczbaLostTN = 0;
+        else if (progOsiagniety(cw.liczbaLostTN, cw.probyDownTN[std::size_t(s)]))
+            zmiana = przenies(k, s - 1);
+    }
+    komentarz(k, kWynikPrzegrana, zmiana);
     k.skutki.OdswiezBaterie();
 }
 
 void policzWygrana(const TKontekstWyniku &k)
 {
     TCwiczenie &cw = biezace(k);
-    ++cw.postepWygrane[std::size_t(cw.poziom)];
-    zapisz(k, kPostepWygrane);
+    int &wygrane = cw.postepWygrane[std::size_t(cw.poziom)];
+    const int przed = wygrane;
+    zwieksz(wygrane);
+    if (!zapisz(k, kPostepWygrane))
+        wygrane = przed;
 }
 
 } // namespace
@@ -74,29 +134,10 @@ void ZaliczWygrana(const TKontekstWyniku &k)
 void ZaliczPrzegrana(const TKontekstWyniku &k)
 {
     k.czyGraTrwa = false;
-    TCwiczenie &cw = biezace(k);
-    if (cw.poziom == kPoziomNauki) {
-        ++cw.liczbaLostTN;
-        zapisz(k, kPostepWinLostTN);
-        const int s = cw.postepTN;
-        if (s <= 0) {
-            cw.liczbaLostTN = 0;
-            komentarz(k, kWynikPrzegrana, false);
-        } else if (cw.liczbaLostTN == cw.probyDownTN[std::size_t(s)]) {
-            cw.postepTN = s - 1;
-            zapisz(k, kPostepPodpoziom);
-            cw.liczbaWinTN = 0;
-            cw.liczbaLostTN = 0;
-            UstawPoziom(cw, cw.poziom);
-            zapisz(k, kPostepWinLostTN);
-            komentarz(k, kWynikPrzegrana, true);
-        } else {
-            komentarz(k, kWynikPrzegrana, false);
-        }
-        k.skutki.OdswiezBaterie();
-    } else {
+    if (biezace(k).poziom == kPoziomNauki)
+        przegranaWNauce(k);
+    else
         komentarz(k, kWynikPrzegrana, false);
-    }
     k.skutki.PrzyciskiPoWyniku();
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/exercise_record.h"
 #include "players/progress.h"
+#include "players/save_failure.h"
 
 #include <QString>
 
@@ -36,17 +37,22 @@ public:
     virtual void OdswiezBaterie() = 0;
     // Next, options and settings enabled, pause disabled.
     virtual void PrzyciskiPoWyniku() = 0;
+    // A part of the result did not reach the disk; what the record shows was
+    // rolled back to what is stored.
+    virtual void ZglosBladZapisu(const BladZapisu &) {}
 };
 
-// The current exercise, where the effects go, and how one part of its
-// progress is stored (ZapiszPostep of the kind, for the current player).
+// The current exercise, where the effects go, and how its progress is stored.
 struct TKontekstWyniku
 {
     std::vector<TCwiczenie> &cwiczenia;
     int nrCwiczenia = 0;
     bool &czyGraTrwa; // cleared first: the next press of Next starts a new game
     TSkutkiWyniku &skutki;
-    std::function<bool(TRodzajPostepu)> zapisz;
+    // Stores one part of the current exercise's progress (ZapiszPostep of
+    // the kind for the current player); false, with `blad` filled, when it
+    // did not reach the disk.
+    std::function<bool(TRodzajPostepu, BladZapisu *)> zapisz;
 };
 
 void ZaliczWygrana(const TKontekstWyniku &kontekst);

@@ -10,7 +10,7 @@ SerwisPostepu::SerwisPostepu(StanAplikacji &stan)
 {
 }
 
-void SerwisPostepu::ustawZglaszanie(std::function<void(const WynikZapisuPostepu &)> zglos)
+void SerwisPostepu::ustawZglaszanie(std::function<void(const BladZapisu &)> zglos)
 {
     m_zglos = std::move(zglos);
 }
@@ -22,20 +22,29 @@ void SerwisPostepu::wczytaj()
 
 WynikZapisuPostepu SerwisPostepu::zapisz(TRodzajPostepu rodzaj)
 {
-    return zapisz(rodzaj, m_stan.nrCwiczenia);
+    WynikZapisuPostepu wynik;
+    wynik.zapisano = zapiszBezZglaszania(rodzaj, &wynik.blad);
+    if (!wynik.zapisano)
+        zglos(wynik.blad);
+    return wynik;
 }
 
-WynikZapisuPostepu SerwisPostepu::zapisz(TRodzajPostepu rodzaj, int indeks)
+bool SerwisPostepu::zapiszBezZglaszania(TRodzajPostepu rodzaj, BladZapisu *blad)
 {
-    WynikZapisuPostepu wynik;
-    // Kinds 5 and 8 go to the players' list, every other kind to the player's own file.
-    const bool doProfili = rodzaj == kPostepAktywny || rodzaj == kPostepStatyPoziom;
-    wynik.plik = doProfili ? plikProfili(m_stan.folderProfili)
-                           : plikPostepu(m_stan.folderProfili, m_stan.gracze.aktywnyGracz);
-    wynik.zapisano = ZapiszPostep(rodzaj, indeks,
-                                  TDanePostepu{m_stan.folderProfili, m_stan.gracze, m_stan.cwiczenia, m_stan.oczko},
-                                  &wynik.powod);
-    if (!wynik.zapisano && m_zglos)
-        m_zglos(wynik);
-    return wynik;
+    BladZapisu wlasny;
+    BladZapisu &opis = blad ? *blad : wlasny;
+    if (ZapiszPostep(rodzaj, m_stan.nrCwiczenia,
+                     TDanePostepu{m_stan.folderProfili, m_stan.gracze, m_stan.cwiczenia, m_stan.oczko}, &opis))
+        return true;
+    // Refused before any file was touched: no player or no such exercise.
+    if (opis.powod.isEmpty())
+        opis = {plikPostepu(m_stan.folderProfili, m_stan.gracze.aktywnyGracz),
+                QStringLiteral("nie ma bieżącego gracza albo ćwiczenia, do którego należy ten zapis")};
+    return false;
+}
+
+void SerwisPostepu::zglos(const BladZapisu &blad)
+{
+    if (m_zglos)
+        m_zglos(blad);
 }

@@ -292,7 +292,9 @@ void SterowanieGra::bZamknijClick()
 TKontekstWyniku SterowanieGra::kontekstWyniku()
 {
     return TKontekstWyniku{m_stan.cwiczenia, m_stan.nrCwiczenia, m_stan.czyGraTrwa, *this,
-                           [this](TRodzajPostepu rodzaj) { return m_postep.zapisz(rodzaj).zapisano; }};
+                           [this](TRodzajPostepu rodzaj, BladZapisu *blad) {
+                               return m_postep.zapiszBezZglaszania(rodzaj, blad);
+                           }};
 }
 
 void SterowanieGra::ZaliczWygrana()
@@ -339,6 +341,11 @@ void SterowanieGra::PokazNajwyzszyPoziom()
 void SterowanieGra::OdswiezBaterie()
 {
     m_biurko.OdswiezBaterie();
+}
+
+void SterowanieGra::ZglosBladZapisu(const BladZapisu &blad)
+{
+    m_postep.zglos(blad);
 }
 
 void SterowanieGra::PrzyciskiPoWyniku()

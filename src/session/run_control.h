@@ -57,6 +57,7 @@ private:
     void PokazNajwyzszyPoziom() override;
     void OdswiezBaterie() override;
     void PrzyciskiPoWyniku() override;
+    void ZglosBladZapisu(const BladZapisu &blad) override;
 
     TCwiczenie &biezace();
     // The current exercise number names an exercise that is installed.

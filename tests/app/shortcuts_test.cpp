@@ -122,8 +122,9 @@ protected:
         }
     }
 
-    // Start-up as the program runs it, but for the single-instance check:
-    // test programs run side by side from one folder.
+    // Start-up as the program runs it; each test has its own installation
+    // and data folders, so test programs running side by side never share
+    // a lock.
     void start()
     {
         main = std::make_unique<TfrmMain>(QStringList{installation});

@@ -82,19 +82,31 @@ TEST_F(Startup, EmptyInstallationAndUnusableDataFolderStartSilently)
     EXPECT_EQ(main.stan().kodyOdbiorcow.rtus, 0);
 }
 
-TEST_F(Startup, CaptionAndSecondInstanceFromTheSameFolder)
+TEST_F(Startup, CaptionAndSecondCopyOnTheSameInstallationOrData)
 {
     TfrmMain first({installation});
+    ASSERT_FALSE(first.odmowaStartu());
     first.show();
-    ASSERT_TRUE(first.PoUtworzeniu());
+    first.PoUtworzeniu();
     EXPECT_EQ(first.windowTitle(), QStringLiteral("Kordela - Miralo 2"));
 
+    // The second copies are refused before they write: the old profiles of
+    // another installation are not copied into the data the first one uses.
+    const QString profiles = first.stan().folderProfili + QStringLiteral("profiles.ini");
+    ASSERT_TRUE(QFile::remove(profiles));
+    const QString elsewhere = root.filePath(QStringLiteral("inst2"));
+    writeFile(elsewhere + QStringLiteral("/PROFILES/profiles.ini"), "[Profile]\n001=Ala\n");
+    DialogAnswerer user({OdpowiedzOk, OdpowiedzOk});
     TfrmMain second({installation});
-    DialogAnswerer user({OdpowiedzOk});
-    EXPECT_FALSE(second.PoUtworzeniu());
-    ASSERT_EQ(user.shownTexts().size(), 1);
-    EXPECT_TRUE(user.shownTexts().first().endsWith(QStringLiteral(" jest już uruchomiony!")));
-    EXPECT_TRUE(user.shownTexts().first().startsWith(QStringLiteral("Program app_tests")));
+    TfrmMain other({elsewhere});
+
+    EXPECT_TRUE(second.odmowaStartu());
+    EXPECT_TRUE(other.odmowaStartu());
+    EXPECT_FALSE(QFile::exists(profiles));
+    ASSERT_EQ(user.shownTexts().size(), 2);
+    EXPECT_EQ(user.shownTexts()[0], QStringLiteral("Program app_tests jest już uruchomiony!"));
+    EXPECT_TRUE(user.shownTexts()[1].contains(QStringLiteral("tych samych danych graczy")))
+        << user.shownTexts()[1].toStdString();
 }
 
 TEST_F(Startup, ClosingAsksAndOnlyYesCloses)

@@ -11,6 +11,13 @@
 
 namespace {
 
+QStringList g_warnings;
+void collectWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings.append(message);
+}
+
 // An installation folder with enciphered definitions and language files.
 class Catalogue : public ::testing::Test
 {
@@ -121,6 +128,38 @@ TEST_F(Catalogue, MissingDefinitionAtLogInClearsNameAndDescription)
     EXPECT_TRUE(exercises[0].nazwa.isEmpty());
     EXPECT_TRUE(exercises[0].opis.isEmpty());
     EXPECT_EQ(exercises[0].poziomTrudny, 9) << "other fields keep their values";
+}
+
+// A count far beyond the two-digit option numbering, from a damaged or
+// hand-made file, refuses that exercise alone instead of exhausting memory
+// at every log-in; counts up to the numbering are read.
+TEST_F(Catalogue, OptionCountOutsideTheNumberingRefusesTheExercise)
+{
+    struct Case { const char *count; std::size_t options; bool refused; };
+    const Case cases[] = {
+        {"2147483647", 0, true}, {"3000000", 0, true}, {"101", 0, true}, {"-1", 0, true}, {"100", 100, false},
+    };
+    writeLanguage(2, "[Nazwy]\nnazwa00=Litery\n");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.count);
+        exercises = UtworzCwiczenia(UtworzNumeryCwiczen());
+        writeDefinition(1, false, kDefinition);
+        writeDefinition(2, false, "[Ogolne]\nid=litery\nileOpcji=" + QByteArray(c.count) + "\npoziomTrudny=5\n");
+        WczytajNazwyCwiczen(language(), 0, exercises);
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+        WczytajDefinicjeCwiczen(edition(), QStringLiteral("0"), exercises, dialogs, QString());
+        WczytajDefinicjeCwiczen(edition(), QStringLiteral("0"), exercises, dialogs, QString());
+        qInstallMessageHandler(previous);
+
+        const TCwiczenie &cw = exercises[1];
+        EXPECT_EQ(cw.opcje.size(), c.options);
+        EXPECT_EQ(cw.valuesTN[0].size(), qsizetype(c.options));
+        EXPECT_EQ(cw.nazwa.isEmpty(), c.refused);
+        const QStringList aboutIt = g_warnings.filter(plikDefinicji(edition(), 2, false));
+        EXPECT_EQ(aboutIt.size(), c.refused ? 1 : 0) << "one line, at the first log-in only";
+        EXPECT_EQ(exercises[0].opcje.size(), 2u) << "the other exercises load";
+    }
 }
 
 TEST(SampleCatalogue, AllNineteenExercisesAreOfferedWithSaneOptions)

@@ -53,12 +53,14 @@ TEST_F(PanelTextsTest, ReadsBothFilesIntoTheirMembers)
     EXPECT_EQ(teksty.okrzykiWygrana.first(), u"Brawo!");
     EXPECT_EQ(teksty.okrzykiWygrana.last(), u"Ostatni");
     EXPECT_EQ(teksty.okrzykiNeutralne.last(), u"Hm");
-    EXPECT_EQ(teksty.NAZWY_POZIOMOW_, QStringList({QStringLiteral("Łatwy"), {}, {}, {}, QStringLiteral("Nauka")}));
+    EXPECT_EQ(teksty.NAZWY_POZIOMOW_[0], u"Łatwy");
+    EXPECT_EQ(teksty.NAZWY_POZIOMOW_[4], u"Nauka");
     EXPECT_EQ(teksty.APLICATION_TITLE_[2], u"Trzeci");
     EXPECT_EQ(teksty.TEKST_POWITALNY, u"<img src=\"@@@\">");
     EXPECT_EQ(teksty.WYJSCIE_Z_PROGRAMU, u"Wyjść?");
     EXPECT_EQ(teksty._10_POZIOM_YEACH, u"Hurra");
     EXPECT_TRUE(teksty.POWODZENIA.isEmpty()) << "a missing panel key has no wording of its own";
+    EXPECT_EQ(teksty.NAZWY_POZIOMOW_[1], u"Średni") << "except the few the program needs";
 }
 
 TEST_F(PanelTextsTest, MissingExclamationKeysTakeTheirDefaults)
@@ -77,27 +79,33 @@ TEST_F(PanelTextsTest, MissingExclamationKeysTakeTheirDefaults)
     EXPECT_EQ(teksty.okrzykiNeutralne[0], u"Fajnie!");
 }
 
-TEST_F(PanelTextsTest, WithoutExclamationsFileNothingIsRead)
+// Each file is read on its own, and a damaged installation still gets the
+// words of the questions that let a user go on or quit.
+TEST_F(PanelTextsTest, MissingFilesLeaveTheOtherReadAndTheNeededTextsWorded)
 {
-    write(QStringLiteral("panel.ini"), kPanel);
-    teksty.WYJSCIE_Z_PROGRAMU = QStringLiteral("z poprzedniego wczytania");
+    struct Case
+    {
+        bool exclamations;
+        bool panel;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}, Case{false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.exclamations << c.panel);
+        QDir(folder.path()).removeRecursively();
+        if (c.exclamations)
+            write(QStringLiteral("okrzyki.ini"), "[Wygrana]\nwin01=Brawo!\n");
+        if (c.panel)
+            write(QStringLiteral("panel.ini"), kPanel);
 
-    EXPECT_FALSE(load());
-    EXPECT_TRUE(teksty.WYJSCIE_Z_PROGRAMU.isEmpty());
-    EXPECT_TRUE(teksty.NAZWY_POZIOMOW_[0].isEmpty());
-    // The lists keep their lengths, so a random pick never falls outside them.
-    ASSERT_EQ(teksty.okrzykiWygrana.size(), 34);
-    EXPECT_TRUE(teksty.okrzykiWygrana[0].isEmpty());
-}
-
-TEST_F(PanelTextsTest, WithoutPanelFileOnlyExclamationsAreRead)
-{
-    write(QStringLiteral("okrzyki.ini"), "[Wygrana]\nwin01=Brawo!\n");
-
-    EXPECT_FALSE(load());
-    EXPECT_EQ(teksty.okrzykiWygrana[0], u"Brawo!");
-    EXPECT_EQ(teksty.okrzykiPrzegrana[0], u"Źle!");
-    EXPECT_TRUE(teksty.WYJSCIE_Z_PROGRAMU.isEmpty());
+        EXPECT_FALSE(load());
+        EXPECT_EQ(teksty.okrzykiWygrana[0], c.exclamations ? u"Brawo!" : u"Super!");
+        EXPECT_EQ(teksty.WYJSCIE_Z_PROGRAMU, c.panel ? u"Wyjść?" : u"Czy zakończyć program?");
+        EXPECT_EQ(teksty.NAZWY_POZIOMOW_[0], u"Łatwy");
+        EXPECT_EQ(teksty.NAZWY_POZIOMOW_[2], u"Trudny") << "a missing key of the panel file";
+        EXPECT_FALSE(teksty.TAK.isEmpty());
+        EXPECT_FALSE(teksty.NIE.isEmpty());
+        EXPECT_EQ(teksty.TEKST_POWITALNY.isEmpty(), !c.panel) << "texts the program can do without stay empty";
+        ASSERT_EQ(teksty.okrzykiWygrana.size(), 34);
+    }
 }
 
 TEST_F(PanelTextsTest, SectionAndKeyNamesIgnoreLetterCase)
@@ -137,6 +145,9 @@ void PrintTo(const DamagedCase &c, std::ostream *out)
     *out << c.name;
 }
 
+// What the exit question says when the file gives it no words.
+constexpr const char16_t *kExitFallback = u"Czy zakończyć program?";
+
 class DamagedFilesTest : public PanelTextsTest, public ::testing::WithParamInterface<DamagedCase>
 {
 };
@@ -155,14 +166,14 @@ TEST_P(DamagedFilesTest, LoadsWhatItCanWithDefaults)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedFilesTest,
     ::testing::Values(
-        DamagedCase{"Empty", "", "", u"Źle!", u""},
+        DamagedCase{"Empty", "", "", u"Źle!", kExitFallback},
         DamagedCase{"LineWithoutEquals", "[Przegrana]\nlost07 Szkoda\nlost08=Dalej\n",
-                    "[Komunikaty]\nWYJSCIE_Z_PROGRAMU\nUSUN_PROFIL_1=Usunąć\n", u"Źle!", u""},
+                    "[Komunikaty]\nWYJSCIE_Z_PROGRAMU\nUSUN_PROFIL_1=Usunąć\n", u"Źle!", kExitFallback},
         DamagedCase{"NulByteInAnotherLine", bytes("[Wygrana]\nwin\0" "01=X\n[Przegrana]\nlost07=Szkoda\n"),
                     bytes("[Komunikaty]\n\0\nWYJSCIE_Z_PROGRAMU=Wyjść?\n"), u"Szkoda", u"Wyjść?"},
-        DamagedCase{"NoSectionHeaders", "lost07=Szkoda\n", "WYJSCIE_Z_PROGRAMU=Wyjść?\n", u"Źle!", u""},
+        DamagedCase{"NoSectionHeaders", "lost07=Szkoda\n", "WYJSCIE_Z_PROGRAMU=Wyjść?\n", u"Źle!", kExitFallback},
         DamagedCase{"BinaryJunk", bytes("\xff\xfe\x00\x01[[=\r\r\n"), bytes("\0\0\0"),
-                    u"Źle!", u""}),
+                    u"Źle!", kExitFallback}),
     [](const ::testing::TestParamInfo<DamagedCase> &info) { return std::string(info.param.name); });
 
 } // namespace

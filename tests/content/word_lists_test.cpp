@@ -190,6 +190,22 @@ TEST_F(WordListsLoading, UnreadableFileIsReportedOnceAndSkipped)
     EXPECT_EQ(progress.events.last(), QStringLiteral("close"));
 }
 
+TEST_F(WordListsLoading, OversizedFileIsReportedAndSkipped)
+{
+    write(QStringLiteral("ra/words9.txt"), "jednorazowy\n");
+    QFile big(exercisesFolder() + QStringLiteral("ra/words9.txt"));
+    ASSERT_TRUE(big.resize(300 * 1024 * 1024)); // sparse: no time, no disk
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+
+    load();
+
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(g_warnings.size(), 1);
+    EXPECT_TRUE(g_warnings.first().contains(QStringLiteral("words9.txt"))) << g_warnings.first().toStdString();
+    EXPECT_TRUE(lists.wyrazy9.isEmpty());
+}
+
 TEST(WordDraw, LongListGivesHundredDifferentWordsOfIt)
 {
     for (const int size : {100, 300}) {

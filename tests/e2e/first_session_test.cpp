@@ -117,8 +117,8 @@ protected:
         qunsetenv("XDG_DATA_HOME");
     }
 
-    // The program's start-up without its single-instance check: test
-    // programs run side by side from one build folder.
+    // The program's start-up; its own installation and data folders keep
+    // its locks apart from test programs running side by side.
     void start()
     {
         // Without a sound device the program says so once; nothing else may ask.

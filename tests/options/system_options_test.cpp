@@ -125,6 +125,25 @@ TEST_F(SystemOptions, WriteStoresAllNineteenKeysAndReadsBackTheSame)
 }
 
 // Damaged values are mended as they are read; everything else keeps its default.
+// A 300 MB fla.set used to take seconds and gigabytes to read; now it is
+// not read at all, and the options dialog cannot replace it with nineteen
+// keys either. A sparse file keeps the test fast.
+TEST_F(SystemOptions, OversizedFileGivesTheDefaultsAndIsNeverReplaced)
+{
+    const QByteArray start = "[USTAW]\r\nnrProfesora=2\r\n";
+    writeFile(path(), start);
+    QFile big(path());
+    ASSERT_TRUE(big.resize(300 * 1024 * 1024));
+
+    EXPECT_EQ(WczytajOpcjeSystemowe(path()), TOpcjeSystemowe{});
+    QString reason;
+    EXPECT_FALSE(ZapiszOpcjeSystemowe(path(), TOpcjeSystemowe{}, &reason));
+    EXPECT_TRUE(reason.contains(path())) << reason.toStdString();
+    EXPECT_EQ(big.size(), 300 * 1024 * 1024);
+    ASSERT_TRUE(big.open(QIODevice::ReadOnly));
+    EXPECT_EQ(big.read(start.size()), start);
+}
+
 TEST_F(SystemOptions, OutOfRangeValuesAreBroughtIntoRange)
 {
     struct Case

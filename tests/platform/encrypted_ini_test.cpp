@@ -138,18 +138,19 @@ TEST(Cipher, RefusesTheFirstCharacterOutsideTheDomainWithItsPlace)
     EXPECT_EQ(SzyfrujTekst(u"\t").blad->opis(), QStringLiteral("Znak spoza szyfru U+0009 w wierszu 1, kolumnie 1."));
 }
 
-TEST(Cipher, DeciphersAnyBytesSkippingLineBreaks)
+TEST(Cipher, DeciphersAnyBytesSkippingLineBreaksAndDroppingDamage)
 {
     QByteArray everyByte;
     for (int byte = 0; byte < 256; ++byte)
         everyByte += char(byte);
-    const QString plain = OdszyfrujTekst(everyByte);
-    EXPECT_EQ(plain.size(), 254);
-    // Bytes outside the tables stand for themselves.
-    EXPECT_TRUE(plain.contains(QChar(0x00)));
-    EXPECT_TRUE(plain.contains(QChar(0x7F)));
-    EXPECT_TRUE(plain.contains(QChar(0xE9)));
-    EXPECT_EQ(OdszyfrujTekst("\r\n\n"), QString());
+    qsizetype dropped = 0;
+    const QString plain = OdszyfrujTekst(everyByte, &dropped);
+    // The space, the 94 alphabet characters and 20 control codes remain.
+    EXPECT_EQ(plain.size(), 1 + 94 + 20);
+    EXPECT_EQ(dropped, 256 - 2 - plain.size());
+    EXPECT_TRUE(SzyfrujTekst(plain)) << "what is deciphered enciphers again";
+    EXPECT_EQ(OdszyfrujTekst("\r\n\n", &dropped), QString());
+    EXPECT_EQ(dropped, 0);
 }
 
 class EncryptedIni : public ::testing::Test
@@ -311,10 +312,15 @@ TEST_F(EncryptedIni, OversizedFileIsNotReadAndLoadsEmpty)
     QFile big(file);
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     big.write(readAll(samplePath()));
-    ASSERT_TRUE(big.resize(kNajwiekszyPlikSzyfrowany + 1));
+    ASSERT_TRUE(big.resize(kLargestIniFile + 1));
     big.close();
 
     TZaszyfrowaneIni ini(file);
+    EXPECT_FALSE(ini.Odszyfruj());
+    EXPECT_TRUE(ini.ReadSection(QStringLiteral("Wzorzec")).isEmpty());
+
+    // Small in bytes, but every byte the code of a line break.
+    writeAll(file, readAll(samplePath()) + QByteArray(kMostIniLines, SzyfrujTekst(u"\n").szyfr[0]));
     EXPECT_FALSE(ini.Odszyfruj());
     EXPECT_TRUE(ini.ReadSection(QStringLiteral("Wzorzec")).isEmpty());
 }

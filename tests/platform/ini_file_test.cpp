@@ -1,6 +1,8 @@
 #include "platform/ini_file.h"
+#include "test_files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,18 @@ TEST(IniFile, ReadsUtf8AndFallsBackToWindows1250)
     }
 }
 
+TEST(IniFile, EveryKindOfLineEndEndsALine)
+{
+    const QByteArray ends[] = {"\r\n", "\n", "\r"};
+    for (const QByteArray &end : ends) {
+        const IniFile ini = fromText("[s]" + end + "a=1" + end + "b=2" + end + end + "c=3");
+        EXPECT_EQ(ini.sectionValues(QStringLiteral("s")),
+                  (QStringList{QStringLiteral("a=1"), QStringLiteral("b=2"), QStringLiteral("c=3")}))
+            << end.toStdString();
+        EXPECT_EQ(ini.toBytes(), QByteArray("[s]\r\na=1\r\nb=2\r\n\r\nc=3\r\n"));
+    }
+}
+
 TEST(IniFile, DamagedInputNeitherCrashesNorHangs)
 {
     QByteArray longLine(10 * 1024 * 1024, 'x');
@@ -104,6 +118,50 @@ TEST(IniFile, MissingFileIsEmptyAndSaveRoundTripsAtomically)
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sub/folder"))).entryList(QDir::Files), QStringList{QStringLiteral("a.ini")});
 }
 
+// A file far larger than any of ours, in bytes or in lines, reads as
+// missing, quickly, and is never replaced by what was read of it; one at
+// the limits is read.
+TEST(IniFile, OversizedFileIsNotReadAndNeverOverwritten)
+{
+    const QByteArray start = "[USTAW]\r\nnrProfesora=2\r\n";
+    struct Case
+    {
+        const char *name;
+        qint64 size;       // made sparse past the start: no time, no disk
+        QByteArray filler; // or written out after the start
+        bool read;
+    };
+    const Case cases[] = {
+        {"one byte over the size", kLargestIniFile + 1, {}, false},
+        {"at the size", kLargestIniFile, {}, true},
+        {"blank lines over the count", 0, QByteArray(kMostIniLines, '\n'), false},
+        {"lone CRs over the count", 0, QByteArray(kMostIniLines, '\r'), false},
+        {"CR LF lines at the count", 0, QByteArray("\r\n").repeated(kMostIniLines - 2), true},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fla.set"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(start + c.filler);
+        if (c.size > 0)
+            ASSERT_TRUE(file.resize(c.size));
+        file.close();
+        const QByteArray before = readFile(path);
+
+        IniFile ini(path);
+        EXPECT_EQ(ini.fileUnreadable(), !c.read);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("USTAW"), QStringLiteral("nrProfesora"), 0), c.read ? 2 : 0);
+        if (c.read)
+            continue;
+        ini.writeInteger(QStringLiteral("USTAW"), QStringLiteral("nrProfesora"), 3);
+        EXPECT_FALSE(ini.save());
+        EXPECT_TRUE(ini.lastError().contains(path)) << ini.lastError().toStdString();
+        EXPECT_EQ(readFile(path), before);
+    }
+}
+
 TEST(IniFile, SaveReportsAFolderThatCannotBeMade)
 {
     QTemporaryDir dir;
@@ -113,4 +171,5 @@ TEST(IniFile, SaveReportsAFolderThatCannotBeMade)
     IniFile ini(dir.filePath(QStringLiteral("file/a.ini")));
     ini.writeString(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v"));
     EXPECT_FALSE(ini.save());
+    EXPECT_TRUE(ini.lastError().contains(dir.filePath(QStringLiteral("file")))) << ini.lastError().toStdString();
 }

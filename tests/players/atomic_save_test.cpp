@@ -1,8 +1,10 @@
 #include "save_round.h"
 
 #include "enciphered_files.h"
+#include "platform/atomic_file.h"
 #include "platform/cipher.h"
 
+#include <QDir>
 #include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -85,4 +87,9 @@ TEST(AtomicSave, KilledSaverLeavesAWholeFile)
         newest = found;
     }
     EXPECT_GT(newest, 0) << "the saver never saved";
+    // What the kills left besides the file: temporary files only, which the
+    // start-up clean-up removes.
+    removeLeftoverSaveFiles(folder);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("000.ini")});
 }

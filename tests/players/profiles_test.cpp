@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -231,4 +232,39 @@ TEST(WelcomePage, FillsInThePictureAndTheName)
     EXPECT_EQ(tekstPowitaniaNowego(QStringLiteral("<img src=\"@@@\"/>Witaj, ###! ###"), QStringLiteral("pl"),
                                    QStringLiteral("mi"), QStringLiteral("Ala")),
               QStringLiteral("<img src=\"./LANG/pl/mi/start.jpg\"/>Witaj, Ala! Ala"));
+    EXPECT_EQ(tekstPowitaniaNowego(QStringLiteral("Witaj, ###!"), QStringLiteral("pl"), QStringLiteral("mi"),
+                                   QStringLiteral("<b>Ala</b>&")),
+              QStringLiteral("Witaj, &lt;b&gt;Ala&lt;/b&gt;&amp;!"))
+        << "a name edited in by hand shows as text";
+}
+
+// A progress file left under a free id (the list lost or emptied, a delete
+// cut short, another copy's work) is never the new player's history.
+TEST_F(Profiles, ANewPlayerStartsFromNothingBesideALeftoverFile)
+{
+    QDir().mkpath(folder());
+    const QString leftover = plikPostepu(folder(), QStringLiteral("000"));
+    ASSERT_TRUE(writeEnciphered(leftover, QStringLiteral("[Cwiczenia]\n01postepProbyTN=209\n")));
+    const QByteArray leftoverBytes = readBytes(leftover);
+
+    EXPECT_EQ(add(QStringLiteral("Nowy")), QStringLiteral("000"));
+
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    const QStringList backups = QDir(folder()).entryList({QStringLiteral("000.ini.*.bak")}, QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(readBytes(folder() + backups.first()), leftoverBytes) << "kept aside whole";
+}
+
+TEST_F(Profiles, DeleteRemovesTheFileFirstAndKeepsTheListWhenItCannot)
+{
+    add(QStringLiteral("Ala"));
+    add(QStringLiteral("Ola"));
+    const QString progress = plikPostepu(folder(), QStringLiteral("001"));
+    ASSERT_TRUE(QDir().mkpath(progress + QStringLiteral("/inside"))) << "a folder that cannot be removed as a file";
+    const QByteArray before = readBytes(file());
+
+    BladZapisu blad;
+    EXPECT_FALSE(UsunProfil(folder(), QStringLiteral("001"), &blad));
+    EXPECT_EQ(blad.plik, progress);
+    EXPECT_EQ(readBytes(file()), before) << "the player stays listed with their file";
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Records the effects as short lines, in the order they came.
@@ -26,6 +28,9 @@ public:
     void PokazNajwyzszyPoziom() override { events.append(QStringLiteral("top")); }
     void OdswiezBaterie() override { events.append(QStringLiteral("gauges")); }
     void PrzyciskiPoWyniku() override { events.append(QStringLiteral("buttons")); }
+    void ZglosBladZapisu(const BladZapisu &blad) override { failedFiles.append(blad.plik); }
+
+    QStringList failedFiles;
 };
 
 class Results : public ::testing::Test
@@ -45,8 +50,8 @@ protected:
     TCwiczenie &cw() { return exercises[1]; }
     TKontekstWyniku context()
     {
-        return TKontekstWyniku{exercises, 1, running, effects, [this](TRodzajPostepu rodzaj) {
-                                   return ZapiszPostep(rodzaj, 1, TDanePostepu{profiles, players, exercises, 0});
+        return TKontekstWyniku{exercises, 1, running, effects, [this](TRodzajPostepu rodzaj, BladZapisu *blad) {
+                                   return ZapiszPostep(rodzaj, 1, TDanePostepu{profiles, players, exercises, 0}, blad);
                                }};
     }
 
@@ -231,4 +236,65 @@ TEST_F(Results, NeutralPromotesLikeAWinOnlyWithAwansBezWygranej)
     EXPECT_EQ(stored(QStringLiteral("postepWygraneTN")), 1);
     EXPECT_EQ(effects.events, (QStringList{QStringLiteral("comment 1 600,300 changed"), QStringLiteral("gauges"),
                                            QStringLiteral("buttons")}));
+}
+
+// A counter stored above its threshold (a definition update lowered it, or
+// the file was edited) must still move the player, up and down.
+TEST_F(Results, CountersAboveTheThresholdStillMoveThePlayer)
+{
+    struct Case
+    {
+        bool winning;
+        int stored;
+        int expectedSubLevel;
+    };
+    for (const Case c : {Case{true, 7, 5}, Case{false, 7, 3}}) {
+        SCOPED_TRACE(c.winning);
+        cw().postepTN = 4;
+        cw().probyUpTN[4] = 2;
+        cw().probyDownTN[4] = 2;
+        cw().liczbaWinTN = c.winning ? c.stored : 0;
+        cw().liczbaLostTN = c.winning ? 0 : c.stored;
+        c.winning ? win() : loss();
+        EXPECT_EQ(cw().postepTN, c.expectedSubLevel);
+        EXPECT_EQ(stored(QStringLiteral("postepTN")), c.expectedSubLevel);
+    }
+}
+
+TEST_F(Results, CountersStopAtTheTopInsteadOfWrapping)
+{
+    constexpr int top = std::numeric_limits<int>::max();
+    cw().poziom = 0;
+    cw().postepWygrane[0] = top;
+    win();
+    EXPECT_EQ(cw().postepWygrane[0], top);
+
+    cw().poziom = kPoziomNauki;
+    cw().postepTN = 5;
+    cw().probyDownTN[5] = 3;
+    cw().liczbaLostTN = top;
+    loss();
+    EXPECT_EQ(stored(QStringLiteral("liczbaLostTN")), 0) << "the demotion went through and reset the counters";
+    EXPECT_EQ(cw().postepTN, 4);
+}
+
+// When the progress file cannot be written, the record keeps what the file
+// holds: no promotion is shown, no win counted, and the failure is reported.
+TEST_F(Results, AResultThatCannotBeStoredIsNotShownAsStored)
+{
+    const QString file = plikPostepu(profiles, players.aktywnyGracz);
+    ASSERT_TRUE(QDir().mkpath(file)) << "a folder where the file should be: it can be neither read nor replaced";
+    cw().postepTN = 3;
+    cw().probyUpTN[3] = 1;
+
+    win();
+
+    EXPECT_EQ(cw().postepTN, 3);
+    EXPECT_EQ(cw().liczbaWinTN, 0);
+    EXPECT_EQ(cw().postepWygrane[kPoziomNauki], 0);
+    EXPECT_EQ(effects.events, (QStringList{QStringLiteral("comment 0 600,300"), QStringLiteral("gauges"),
+                                           QStringLiteral("buttons")}));
+    EXPECT_FALSE(effects.failedFiles.isEmpty());
+    for (const QString &failed : std::as_const(effects.failedFiles))
+        EXPECT_EQ(failed, file);
 }

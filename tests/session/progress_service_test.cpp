@@ -24,13 +24,13 @@ protected:
         state.cwiczenia = {cw};
         state.gracze.idGraczy = QStringList{QStringLiteral("000")};
         state.gracze.aktywnyGracz = QStringLiteral("000");
-        service.ustawZglaszanie([this](const WynikZapisuPostepu &wynik) { reported.append(wynik); });
+        service.ustawZglaszanie([this](const BladZapisu &blad) { reported.append(blad); });
     }
 
     QTemporaryDir dir;
     StanAplikacji state;
     SerwisPostepu service{state};
-    QList<WynikZapisuPostepu> reported;
+    QList<BladZapisu> reported;
 };
 
 } // namespace
@@ -42,10 +42,10 @@ TEST_F(ProgressService, StoresFromTheStateAndLoadsItBack)
     for (const TRodzajPostepu kind : {kPostepPoziom, kPostepOczko}) {
         const WynikZapisuPostepu result = service.zapisz(kind);
         EXPECT_TRUE(result.zapisano) << kind;
-        EXPECT_EQ(result.plik, plikPostepu(state.folderProfili, QStringLiteral("000")));
-        EXPECT_TRUE(result.powod.isEmpty());
+        EXPECT_TRUE(result.blad.powod.isEmpty());
     }
-    EXPECT_EQ(service.zapisz(kPostepAktywny).plik, plikProfili(state.folderProfili));
+    EXPECT_TRUE(service.zapisz(kPostepAktywny).zapisano);
+    EXPECT_EQ(storedProgress(state, QStringLiteral("01poziom")), 2);
     EXPECT_TRUE(reported.isEmpty());
 
     state.cwiczenia[0].poziom = 0;
@@ -60,28 +60,30 @@ TEST_F(ProgressService, AFailedStoreSaysWhichFileAndWhyToItsOneReporter)
     // A folder where the progress file should be: it can be neither read nor replaced.
     const QString file = plikPostepu(state.folderProfili, QStringLiteral("000"));
     ASSERT_TRUE(QDir().mkpath(file));
-    const struct
-    {
-        TRodzajPostepu kind;
-        int index;
-        const char16_t *reason;
-    } cases[] = {{kPostepPoziom, 0, u"000.ini"}, {kPostepProby, 5, u"5"}};
-    for (const auto &c : cases) {
+    for (const TRodzajPostepu kind : {kPostepPoziom, kPostepProby}) {
         reported.clear();
-        const WynikZapisuPostepu result = service.zapisz(c.kind, c.index);
+        const WynikZapisuPostepu result = service.zapisz(kind);
         EXPECT_FALSE(result.zapisano);
-        EXPECT_EQ(result.plik, file);
-        EXPECT_TRUE(result.powod.contains(QString::fromUtf16(c.reason))) << qPrintable(result.powod);
+        EXPECT_EQ(result.blad.plik, file);
+        EXPECT_FALSE(result.blad.powod.isEmpty());
         ASSERT_EQ(reported.size(), 1);
-        EXPECT_EQ(reported[0].powod, result.powod);
+        EXPECT_EQ(reported[0].plik, file);
     }
+
+    // Without reporting, for the results: the failure is only returned.
+    reported.clear();
+    BladZapisu blad;
+    EXPECT_FALSE(service.zapiszBezZglaszania(kPostepOczko, &blad));
+    EXPECT_EQ(blad.plik, file);
+    EXPECT_TRUE(reported.isEmpty());
 }
 
 TEST_F(ProgressService, WithNoCurrentPlayerNothingIsStored)
 {
     state.gracze.aktywnyGracz.clear();
+    state.nrCwiczenia = 7; // and no such exercise either
     const WynikZapisuPostepu result = service.zapisz(kPostepPoziom);
     EXPECT_FALSE(result.zapisano);
-    EXPECT_FALSE(result.powod.isEmpty());
+    EXPECT_FALSE(result.blad.powod.isEmpty());
     EXPECT_EQ(reported.size(), 1);
 }

@@ -1,0 +1,120 @@
+#include "content/installation_check.h"
+
+#include "platform/ini_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Enough names to find the pictures; the rest are counted.
+constexpr int kPokazaneNazwy = 3;
+
+bool jestPlikiem(const QString &sciezka)
+{
+    return QFileInfo(sciezka).isFile();
+}
+
+void sprawdzPlik(const QString &folder, const QString &nazwa, const QString &doCzego, QStringList &braki)
+{
+    if (!jestPlikiem(folder + nazwa))
+        braki.append(QStringLiteral("brak pliku %1 (%2)").arg(nazwa, doCzego));
+}
+
+void sprawdzTeksty(const QString &folderProgramu, const QString &jezyk, QStringList &braki)
+{
+    const QString panel = jezyk + QStringLiteral("panel.ini");
+    if (!jestPlikiem(folderProgramu + panel))
+        braki.append(QStringLiteral("brak pliku %1 (napisy i pytania programu)").arg(panel));
+    else if (!IniFile(folderProgramu + panel).sectionExists(QStringLiteral("Komunikaty")))
+        braki.append(QStringLiteral("plik %1 jest uszkodzony (brak napisów programu)").arg(panel));
+    sprawdzPlik(folderProgramu, jezyk + QStringLiteral("okrzyki.ini"), QStringLiteral("okrzyki pomocnika"), braki);
+}
+
+void sprawdzCwiczenia(const QString &folderProgramu, const QString &kodEdycji, QStringList &braki)
+{
+    const QString cwiczenia = QStringLiteral("EXERCISES/");
+    for (const char16_t *film : {u"blank", u"pause", u"showman"})
+        sprawdzPlik(folderProgramu, cwiczenia + QString::fromUtf16(film) + QStringLiteral(".qml"),
+                    QStringLiteral("część ćwiczeń"), braki);
+
+    const QString edycja = cwiczenia + kodEdycji + u'/';
+    QStringList bezFilmu;
+    int zdefiniowane = 0;
+    for (int nr = 1; nr <= 19; ++nr) {
+        const QString nn = QString::number(nr).rightJustified(2, u'0');
+        if (!jestPlikiem(folderProgramu + edycja + u'_' + nn + QStringLiteral(".ini")))
+            continue;
+        ++zdefiniowane;
+        if (!jestPlikiem(folderProgramu + edycja + nn + QStringLiteral(".qml")))
+            bezFilmu.append(nn);
+    }
+    if (zdefiniowane == 0)
+        braki.append(QStringLiteral("brak ćwiczeń w folderze %1").arg(edycja));
+    else if (!bezFilmu.isEmpty())
+        braki.append(QStringLiteral("brak filmów ćwiczeń %1 w folderze %2").arg(bezFilmu.join(QStringLiteral(", ")), edycja));
+}
+
+void sprawdzDzwieki(const QString &folderProgramu, QStringList &braki)
+{
+    const QString dzwieki = QStringLiteral("SOUNDS/");
+    if (!QFileInfo(folderProgramu + dzwieki).isDir()) {
+        braki.append(QStringLiteral("brak folderu SOUNDS (muzyka, dźwięki i głos pomocnika)"));
+        return;
+    }
+    for (const char16_t *film : {u"music", u"sound"})
+        sprawdzPlik(folderProgramu, dzwieki + QString::fromUtf16(film) + QStringLiteral(".qml"),
+                    QStringLiteral("muzyka i dźwięki"), braki);
+}
+
+void sprawdzSkore(const QString &folderProgramu, const QStringList &obrazkiSkory, QStringList &braki)
+{
+    QStringList brakujace;
+    for (const QString &obrazek : obrazkiSkory) {
+        if (!jestPlikiem(folderProgramu + QStringLiteral("SKIN/") + obrazek))
+            brakujace.append(obrazek);
+    }
+    if (brakujace.isEmpty())
+        return;
+    QString lista = brakujace.mid(0, kPokazaneNazwy).join(QStringLiteral(", "));
+    if (brakujace.size() > kPokazaneNazwy)
+        lista += QStringLiteral(" i %1 innych").arg(brakujace.size() - kPokazaneNazwy);
+    braki.append(QStringLiteral("brak obrazków przycisków w folderze SKIN: %1").arg(lista));
+}
+
+} // namespace
+
+StanInstalacji sprawdzInstalacje(const QString &folderProgramu, const QString &kodEdycji, const QString &kodJezyka,
+                                 const QStringList &obrazkiSkory)
+{
+    StanInstalacji stan;
+    const QDir folder(folderProgramu);
+    const bool zadnegoFolderu = !folder.exists(QStringLiteral("EXERCISES")) && !folder.exists(QStringLiteral("LANG"))
+                                && !folder.exists(QStringLiteral("SKIN"));
+    if (zadnegoFolderu) {
+        stan.jestInstalacja = false;
+        return stan;
+    }
+    sprawdzTeksty(folderProgramu, QStringLiteral("LANG/") + kodJezyka + u'/', stan.braki);
+    sprawdzCwiczenia(folderProgramu, kodEdycji, stan.braki);
+    sprawdzDzwieki(folderProgramu, stan.braki);
+    sprawdzSkore(folderProgramu, obrazkiSkory, stan.braki);
+    sprawdzPlik(folderProgramu, QStringLiteral("DRAPERIE/default.bmp"), QStringLiteral("tło za biurkiem"), stan.braki);
+    return stan;
+}
+
+QString komunikatBrakuInstalacji(const QString &folderProgramu)
+{
+    return QStringLiteral("Nie znaleziono instalacji programu w ") + QDir::toNativeSeparators(folderProgramu);
+}
+
+QString komunikatNiepelnejInstalacji(const QString &folderProgramu, const QStringList &braki)
+{
+    QString tekst = QStringLiteral("Instalacja programu w %1 jest niepełna:\r\n\r\n")
+                        .arg(QDir::toNativeSeparators(folderProgramu));
+    for (const QString &brak : braki)
+        tekst += QStringLiteral("– ") + brak + QStringLiteral("\r\n");
+    tekst += QStringLiteral("\r\nProgram działa dalej, ale tego, czego brakuje, nie pokaże. "
+                            "Aby to naprawić, zainstaluj program ponownie.");
+    return tekst;
+}

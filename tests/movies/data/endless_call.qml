@@ -1,0 +1,9 @@
+import QtQuick
+
+// Its start never returns.
+Item {
+    function startuj() {
+        while (true) {
+        }
+    }
+}

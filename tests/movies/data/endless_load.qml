@@ -1,0 +1,9 @@
+import QtQuick
+
+// Never finishes loading.
+Item {
+    Component.onCompleted: {
+        while (true) {
+        }
+    }
+}
