@@ -50,7 +50,7 @@ bool odsunPozostalyPostep(const QString &plik, BladZapisu &blad)
         kopia = plik + u'.' + znacznik + u'-' + QString::number(n) + QStringLiteral(".bak");
     if (QFile::rename(plik, kopia))
         return true;
-    blad = {plik, QStringLiteral("pozostałego tu pliku innego gracza nie da się odsunąć na bok")};
+    blad = {plik, QStringLiteral("Nie można odsunąć na bok pozostałego pliku %1.").arg(plik)};
     return false;
 }
 
@@ -133,9 +133,7 @@ TNowyProfil DodajProfil(const QString &folderProfili, const TGracze &gracze, con
 
     TZaszyfrowaneIni ini(plikProfili(folderProfili));
     if (!ini.Odszyfruj()) {
-        const BladZapisu blad{ini.plikSzyfrowany(),
-                              QStringLiteral("pliku nie da się odczytać, więc nie zostanie nadpisany")};
-        return {{}, TOdmowaProfilu::BladZapisu, blad};
+        return {{}, TOdmowaProfilu::BladZapisu, nieczytelnyPlik(ini.plikSzyfrowany())};
     }
     // The lists may be older than the file; a profile added since must be
     // neither duplicated nor overwritten.
@@ -164,7 +162,7 @@ bool UsunProfil(const QString &folderProfili, const QString &id, BladZapisu *bla
     const QString profile = plikProfili(folderProfili);
     if (!TZaszyfrowaneIni(profile).Odszyfruj()) {
         if (blad)
-            *blad = {profile, QStringLiteral("pliku nie da się odczytać, więc nie zostanie nadpisany")};
+            *blad = nieczytelnyPlik(profile);
         return false;
     }
     // The player's own file goes first: a profile listed without its file
@@ -173,7 +171,7 @@ bool UsunProfil(const QString &folderProfili, const QString &id, BladZapisu *bla
     const QString postep = plikPostepu(folderProfili, id);
     if (!postep.isEmpty() && QFileInfo::exists(postep) && !QFile::remove(postep)) {
         if (blad)
-            *blad = {postep, QStringLiteral("pliku nie da się usunąć")};
+            *blad = {postep, QStringLiteral("Nie można usunąć pliku %1.").arg(postep)};
         return false;
     }
     return zmienZaszyfrowany(

@@ -8,7 +8,7 @@ bool zmienZaszyfrowany(const QString &plik, const std::function<void(TZaszyfrowa
     TZaszyfrowaneIni ini(plik);
     if (!ini.Odszyfruj()) {
         if (blad)
-            *blad = {plik, QStringLiteral("pliku nie da się odczytać, więc nie zostanie nadpisany")};
+            *blad = nieczytelnyPlik(plik);
         return false;
     }
     zmiana(ini);
@@ -19,13 +19,16 @@ bool zmienZaszyfrowany(const QString &plik, const std::function<void(TZaszyfrowa
     return false;
 }
 
+BladZapisu nieczytelnyPlik(const QString &plik)
+{
+    return {plik, QStringLiteral("Nie można odczytać pliku %1, więc nie zostanie on nadpisany.").arg(plik)};
+}
+
 QString komunikatBleduZapisu(const QString &co, const BladZapisu &blad)
 {
     QString tekst = QStringLiteral("Nie udało się zapisać ") + co + QStringLiteral(".\r\n\r\n");
-    tekst += QStringLiteral("Plik: ") + blad.plik + QStringLiteral("\r\n");
-    if (!blad.powod.isEmpty())
-        tekst += QStringLiteral("Powód: ") + blad.powod + QStringLiteral("\r\n");
-    tekst += QStringLiteral("\r\nSprawdź, czy na dysku jest wolne miejsce i czy ten folder można zapisywać. "
+    tekst += blad.powod;
+    tekst += QStringLiteral("\r\n\r\nSprawdź, czy na dysku jest wolne miejsce i czy ten folder można zapisywać. "
                             "Dopóki zapis się nie uda, nowe wyniki nie będą zapamiętane.");
     return tekst;
 }

@@ -11,8 +11,11 @@ class TZaszyfrowaneIni;
 struct BladZapisu
 {
     QString plik;  // the file that keeps its old content
-    QString powod; // the system's reason, in plain words
+    QString powod; // a sentence naming the file and the reason, in plain words
 };
+
+// "Nie można odczytać pliku …": the reason for leaving an unreadable file be.
+BladZapisu nieczytelnyPlik(const QString &plik);
 
 // Reads the enciphered file, applies `zmiana` and writes it back whole and
 // atomically. An unreadable file is never overwritten. False, with the file

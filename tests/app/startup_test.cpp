@@ -77,8 +77,9 @@ TEST_F(Startup, EmptyInstallationAndUnusableDataFolderStartSilently)
     DialogAnswerer user({});
     TfrmMain main({empty.path()});
     EXPECT_TRUE(user.shownTexts().isEmpty());
-    EXPECT_TRUE(main.stan().teksty.WYJSCIE_Z_PROGRAMU.isEmpty());
-    EXPECT_TRUE(main.stan().teksty.APLICATION_TITLE_.value(0).isEmpty());
+    EXPECT_EQ(main.stan().teksty.WYJSCIE_Z_PROGRAMU, QStringLiteral("Czy zakończyć program?"))
+        << "the built-in wording of a question the user must be able to answer";
+    EXPECT_EQ(main.stan().teksty.APLICATION_TITLE_.value(0), QStringLiteral("Kordela - Miralo 2"));
     EXPECT_EQ(main.stan().kodyOdbiorcow.rtus, 0);
 }
 

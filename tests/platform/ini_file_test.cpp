@@ -145,8 +145,9 @@ TEST(IniFile, OversizedFileIsNotReadAndNeverOverwritten)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(start + c.filler);
-        if (c.size > 0)
+        if (c.size > 0) {
             ASSERT_TRUE(file.resize(c.size));
+        }
         file.close();
         const QByteArray before = readFile(path);
 
