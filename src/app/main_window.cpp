@@ -223,8 +223,10 @@ void TfrmMain::FormShow()
 void TfrmMain::FormActivate()
 {
     const QScreen *ekran = ekranOkna(this);
-    setGeometry(GeometriaOknaGlownego(ekran->geometry().size(), ekran->availableGeometry(), m_stan.opcje.typdrap,
-                                      size()));
+    // In the full-screen state the window system keeps the geometry.
+    if (!isFullScreen())
+        setGeometry(GeometriaOknaGlownego(ekran->geometry().size(), ekran->availableGeometry(),
+                                          m_stan.opcje.typdrap, size()));
     PokazDraperie();
 }
 
