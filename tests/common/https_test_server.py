@@ -20,7 +20,7 @@ Paths (on tls, rogue and plain):
   /wolno/<name>         the same, 1 KiB every 2 ms
   /urwany               announces 200000 bytes, sends 10000, closes
   /bez-dlugosci?n=N     N bytes with no length announced
-  /cisza                reads the request and never answers
+  /cisza...             reads the request and never answers
   /status/<code>        that status with a short body
   /do-http/<name>       redirect to /plik/<name> on the plain port
   /do-https/<name>      redirect to /plik/<name> on the tls port
@@ -130,7 +130,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.end_headers()
             for start in range(0, count, 65536):
                 self.wfile.write(b"y" * min(65536, count - start))
-        elif path == "/cisza":
+        elif path.startswith("/cisza"):
             time.sleep(3600)
         elif path.startswith("/status/"):
             self.body(int(path[len("/status/"):]), b"status page")
