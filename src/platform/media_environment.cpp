@@ -1,4 +1,4 @@
-#include "media_environment.h"
+#include "platform/media_environment.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "audio_player.h"
+#include "platform/audio_player.h"
 
 #include <QDataStream>
 #include <QFile>
