@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class AktualizacjeProgramu;
 class OknaDialogowe;
 class OdtwarzaczeDzwiekow;
 class QLabel;
@@ -47,6 +48,7 @@ public:
     OknaDialogowe &dialogi() { return *m_dialogi; }
     PanelTesty *panelTesty() const { return m_panelTesty; }
     TfrmBiurko *biurko() const { return m_biurko; }
+    AktualizacjeProgramu &aktualizacje() { return *m_aktualizacje; }
 
     // Registers the program's pointers again and makes nrKursora the screen
     // pointer, as every window that may have changed it does when it ends.
@@ -75,6 +77,7 @@ private:
     void WysrodkujBiurko();
     void PokazDraperie();
     bool CzyJuzUruchomiony();
+    void DokonczAktualizacje();
 
     StanAplikacji m_stan;
     std::unique_ptr<TfrmPicturesPA> m_obrazkiEdycji;
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<OknaDialogowe> m_dialogi;
     std::unique_ptr<SerwisPostepu> m_postep;
     std::unique_ptr<SingleInstance> m_instancja;
+    std::unique_ptr<AktualizacjeProgramu> m_aktualizacje;
     std::unique_ptr<OdtwarzaczeDzwiekow> m_dzwieki;
     // The run control lives while the exercise window, a child of the
     // desk, does; the shortcuts go before the actions they call.

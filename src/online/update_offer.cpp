@@ -17,9 +17,9 @@ constexpr int kRozmiarTekstu = 10;
 constexpr int kDomyslnaWielkosc = 10000;
 
 const QString kNiePobrano = QStringLiteral("Nie udało się ściągnąć pliku aktualizacji.\n\rProszę spróbować za pare minut.");
-const QString kOdrzucono = QStringLiteral("Pobrany plik aktualizacji jest uszkodzony albo niepewny,\r\n"
-                                          "więc nie został zainstalowany. Program się nie zmienił.\r\n"
-                                          "Proszę spróbować za kilka minut.");
+const QString kOdrzucono = QStringLiteral("Pobrany plik aktualizacji jest uszkodzony\r\n"
+                                          "albo niepewny i nie został zainstalowany.\r\n"
+                                          "Program się nie zmienił.");
 const QString kWycofano = QStringLiteral("Nie udało się zainstalować aktualizacji.\r\n"
                                          "Program został przywrócony do poprzedniej wersji.");
 const QString kUszkodzono = QStringLiteral("Nie udało się zainstalować aktualizacji ani przywrócić\r\n"

@@ -14,15 +14,15 @@ ZipEntry::Kind kindOf(const QString &name, zip_uint8_t system, zip_uint32_t attr
     permissions = -1;
     if (system == ZIP_OPSYS_UNIX) {
         const mode_t mode = attributes >> 16;
-        if (mode != 0) {
+        if (mode != 0)
             permissions = int(mode & 0777);
-            if (S_ISLNK(mode))
-                return ZipEntry::Kind::Link;
-            if (S_ISDIR(mode))
-                return ZipEntry::Kind::Folder;
-            if (!S_ISREG(mode))
-                return ZipEntry::Kind::Special;
-        }
+        // Some tools write the permissions without a file type: a file.
+        if (S_ISLNK(mode))
+            return ZipEntry::Kind::Link;
+        if (S_ISDIR(mode))
+            return ZipEntry::Kind::Folder;
+        if ((mode & S_IFMT) != 0 && !S_ISREG(mode))
+            return ZipEntry::Kind::Special;
     }
     // DOS and Windows archives mark a folder with an attribute bit, and
     // every tool ends a folder's name with a separator.

@@ -21,11 +21,12 @@ TEST(ZipReader, ListsEveryEntryWithItsKindSizeAndPermissions)
                       {QStringLiteral("LANG/panel.ini"), "[PANEL]\n"},
                       {QStringLiteral("link"), "/etc/passwd", S_IFLNK | 0777},
                       {QStringLiteral("device"), {}, S_IFCHR | 0644},
+                      {QStringLiteral("no-type"), "x", 0600},
                   });
     ZipReader reader;
     ASSERT_TRUE(reader.open(path)) << reader.error().toStdString();
     const QList<ZipEntry> &entries = reader.entries();
-    ASSERT_EQ(entries.size(), 5);
+    ASSERT_EQ(entries.size(), 6);
     const struct
     {
         const char *name;
@@ -35,7 +36,7 @@ TEST(ZipReader, ListsEveryEntryWithItsKindSizeAndPermissions)
     } expected[] = {
         {"program", 5000, Kind::File, 0755}, {"LANG/", 0, Kind::Folder, 0755},
         {"LANG/panel.ini", 8, Kind::File, 0666}, {"link", 11, Kind::Link, 0777},
-        {"device", 0, Kind::Special, 0644},
+        {"device", 0, Kind::Special, 0644}, {"no-type", 1, Kind::File, 0600},
     };
     for (int i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].name, QString::fromLatin1(expected[i].name));

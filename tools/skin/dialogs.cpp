@@ -126,10 +126,72 @@ QImage choiceBox(const SkinPicture &picture)
     return image;
 }
 
+// The update window: a heading with a download badge on the left; the
+// status label (23,136) and the bar (23,156 455 × 22) lie on plain paper,
+// the cancel picture at 462,15.
+QImage updateBackground(const SkinPicture &picture)
+{
+    QImage image = dialogSheet(picture, 501);
+    QPainter painter(&image);
+    prepare(painter);
+
+    const QPointF centre(62, 66);
+    const qreal radius = 34;
+    QPainterPath disc;
+    disc.addEllipse(centre, radius, radius);
+    softShadow(painter, disc, QPointF(0, 2), 2);
+    QRadialGradient sky(centre - QPointF(radius * 0.3, radius * 0.4), radius * 1.3);
+    sky.setColorAt(0, QColor(0xFF, 0xEC, 0xE0));
+    sky.setColorAt(1, QColor(0xE8, 0xB8, 0xA8));
+    painter.fillPath(disc, sky);
+    painter.setPen(QPen(QColor(0x80, 0x00, 0x00), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(disc);
+    // an arrow down onto a tray: something comes in
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(90);
+    drawGlyph(painter, Glyph::ArrowRight, QRectF(-24, -20, 40, 40), QColor(0x80, 0x00, 0x00));
+    painter.restore();
+    painter.setPen(QPen(QColor(0x80, 0x00, 0x00), 4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(centre.x() - 16, centre.y() + 20), QPointF(centre.x() + 16, centre.y() + 20));
+
+    const QString heading = QStringLiteral("Aktualizacja programu");
+    painter.setFont(font(22));
+    painter.setPen(QColor(0, 0, 0, 40));
+    painter.drawText(QRectF(114, 39, 340, 34), Qt::AlignLeft | Qt::AlignVCenter, heading);
+    painter.setPen(colour::ink);
+    painter.drawText(QRectF(114, 38, 340, 34), Qt::AlignLeft | Qt::AlignVCenter, heading);
+    painter.setFont(font(13, false));
+    painter.drawText(QRectF(114, 74, 360, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Kordela - Miralo 2"));
+    painter.setPen(QPen(QColor(0x8D, 0xA4, 0xCB), 1.5));
+    painter.drawLine(QPointF(22, 118.5), QPointF(479, 118.5));
+    return image;
+}
+
+// The update window's cancel picture: a maroon cross in a round rim.
+QImage cancelUpdate(const SkinPicture &picture)
+{
+    QImage image = canvas(picture.size);
+    QPainter painter(&image);
+    prepare(painter);
+    const QRectF box = QRectF(QPointF(0, 0), picture.size).adjusted(1, 0.5, -1, -0.5);
+    painter.setPen(QPen(QColor(0x80, 0x00, 0x00), 1.2));
+    painter.setBrush(QColor(0xFF, 0xF0, 0xE8));
+    painter.drawEllipse(box);
+    drawGlyph(painter, Glyph::Close, box.adjusted(3.5, 3.5, -3.5, -3.5), QColor(0x80, 0x00, 0x00));
+    return image;
+}
+
 } // namespace
 
 QImage paintDialog(const SkinPicture &picture)
 {
+    if (picture.base == u"pTloAktualizacji")
+        return updateBackground(picture);
+    if (picture.base == u"pAnulujAktualizacje")
+        return cancelUpdate(picture);
     if (picture.base == u"pTloDodajGracza")
         return addPlayerBackground(picture);
     if (picture.base.startsWith(u"cbWybor"))
