@@ -21,7 +21,7 @@ const QString kOdrzucono = QStringLiteral("Pobrany plik aktualizacji jest uszkod
                                           "albo niepewny i nie został zainstalowany.\r\n"
                                           "Program się nie zmienił.");
 const QString kWycofano = QStringLiteral("Nie udało się zainstalować aktualizacji.\r\n"
-                                         "Program został przywrócony do poprzedniej wersji.");
+                                         "Program pozostał w poprzedniej wersji.");
 const QString kUszkodzono = QStringLiteral("Nie udało się zainstalować aktualizacji ani przywrócić\r\n"
                                            "wszystkich plików. Program spróbuje to naprawić\r\n"
                                            "przy następnym uruchomieniu.");
