@@ -31,6 +31,8 @@ public:
     void ustawPasek(int pozycja, int maksimum) override;
     void pokazRozpakowanie(int procent) override;
     bool anulowano() const override { return m_anulowano; }
+    // Escape and a caller's reject() do not end the update half-way.
+    void reject() override;
 
     QLabel *pTlo;
     QLabel *lblAkcja;
@@ -42,7 +44,6 @@ protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     void tmrPostepTimer();
