@@ -1,6 +1,4 @@
 #include "app/main_window.h"
-#include "app/updates.h"
-#include "online/restart.h"
 #include "platform/media_environment.h"
 #include "platform/termination_signals.h"
 #include "ui/main_window_registry.h"
@@ -26,9 +24,5 @@ int main(int argc, char **argv)
     glowne.PoUtworzeniu();
     if (sygnaly.requested())
         return 0;
-    const int wynik = aplikacja.exec();
-    // The new program waits for this one's locks, which go as main returns.
-    if (glowne.aktualizacje().ponownyStart())
-        UruchomPonownie(glowne.aktualizacje().plikProgramu(), argumenty);
-    return wynik;
+    return aplikacja.exec();
 }

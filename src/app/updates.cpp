@@ -1,7 +1,8 @@
 #include "app/updates.h"
 
 #include "content/code_tables.h"
-#include "online/service_settings.h"
+#include "online/restart.h"
+#include "platform/dialog_port.h"
 #include "session/app_state.h"
 
 #include <QCoreApplication>
@@ -11,9 +12,9 @@ AktualizacjeProgramu::AktualizacjeProgramu(StanAplikacji &stan, const TfrmPictur
                                            const QString &plikProgramu)
     : m_stan(stan)
     , m_plikProgramu(plikProgramu)
+    , m_ustawienia(WczytajUstawieniaSerwisu(QFileInfo(plikProgramu).absolutePath() + u'/'))
     , m_okna(obrazki, stan)
-    , m_sprawdzanie(KontekstAktualizacji::zUstawien(
-                        WczytajUstawieniaSerwisu(QFileInfo(plikProgramu).absolutePath() + u'/'), plikProgramu),
+    , m_sprawdzanie(KontekstAktualizacji::zUstawien(m_ustawienia, plikProgramu),
                     SprawdzanieAktualizacji::Program{
                         [this] {
                             return DaneZapytania{m_stan.wersjaProgramu, kodEdycji(m_stan.nrEdycji),
@@ -21,10 +22,7 @@ AktualizacjeProgramu::AktualizacjeProgramu(StanAplikacji &stan, const TfrmPictur
                         },
                         [this] { return m_stan.opcje.czyAktu; },
                         [this](const QString &link) { m_stan.linkTarget = link; },
-                        [this] {
-                            m_ponownyStart = true;
-                            QCoreApplication::exit(0);
-                        },
+                        [this, &dialogi] { uruchomNowyProgram(dialogi); },
                     },
                     dialogi, m_okna)
 {
@@ -34,4 +32,22 @@ void AktualizacjeProgramu::poStarcie()
 {
     if (m_stan.opcje.czyAktu)
         m_sprawdzanie.SprawdzAktualizacje();
+}
+
+void AktualizacjeProgramu::uruchomNowyProgram(DialogPort &dialogi)
+{
+    // The new program waits for this one's locks, which go as it ends.
+    QStringList argumenty = QCoreApplication::arguments();
+    argumenty.removeFirst();
+    if (!UruchomPonownie(m_plikProgramu, argumenty)) {
+        dialogi.PokazKomunikat(QStringLiteral("Aktualizacja jest zainstalowana, ale nie udało się\r\n"
+                                              "uruchomić programu ponownie. Uruchom go sam."),
+                               Przyciski::Ok, Wlasciciel::Brak, 10);
+    }
+    QCoreApplication::exit(0);
+}
+
+QString AktualizacjeProgramu::stronaRecznejAktualizacji() const
+{
+    return adresRecznejAktualizacji(m_ustawienia, m_stan.nrEdycji);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desk/update_window.h"
+#include "online/service_settings.h"
 #include "online/update_check.h"
 
 #include <QString>
@@ -11,8 +12,8 @@ struct StanAplikacji;
 
 // The update check as the program runs it: with the service settings of
 // the file beside the program file, after the desk is shown when czyAktu is
-// on, and from the options dialog's check-now button (port()). An installed
-// update ends the event loop; main then starts the new program.
+// on, and from the options dialog's check-now button (port()). After an
+// installed update the new program is started and this one ends.
 class AktualizacjeProgramu
 {
 public:
@@ -22,16 +23,17 @@ public:
     // Start-up's check: it runs while the desk is used, and the offer
     // appears when the service has answered.
     void poStarcie();
+    // The options dialog's two update buttons: the check now, and the
+    // manual update page on the maker's web site.
     SprawdzanieAktualizacjiPort &port() { return m_sprawdzanie; }
-
-    // True once an update is installed: the program ends and starts this file.
-    bool ponownyStart() const { return m_ponownyStart; }
-    QString plikProgramu() const { return m_plikProgramu; }
+    QString stronaRecznejAktualizacji() const;
 
 private:
+    void uruchomNowyProgram(DialogPort &dialogi);
+
     StanAplikacji &m_stan;
     QString m_plikProgramu;
+    UstawieniaSerwisu m_ustawienia;
     OknaAktualizacji m_okna;
     SprawdzanieAktualizacji m_sprawdzanie;
-    bool m_ponownyStart = false;
 };
