@@ -22,9 +22,9 @@ const QString kOdrzucono = QStringLiteral("Pobrany plik aktualizacji jest uszkod
                                           "Program się nie zmienił.");
 const QString kWycofano = QStringLiteral("Nie udało się zainstalować aktualizacji.\r\n"
                                          "Program pozostał w poprzedniej wersji.");
-const QString kUszkodzono = QStringLiteral("Nie udało się zainstalować aktualizacji ani przywrócić\r\n"
-                                           "wszystkich plików. Program spróbuje to naprawić\r\n"
-                                           "przy następnym uruchomieniu.");
+const QString kUszkodzono = QStringLiteral("Nie udało się zainstalować aktualizacji\r\n"
+                                           "ani przywrócić wszystkich plików. Program\r\n"
+                                           "spróbuje to naprawić przy następnym starcie.");
 
 // Not shown to the user: what went wrong, for whoever reads the output.
 void zapiszPowod(const QString &powod)
