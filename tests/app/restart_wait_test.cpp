@@ -60,8 +60,10 @@ TEST(Restart, TheProgramRestartedIntoItsUpdateWaitsForTheOldOnesLocks)
         QThread::msleep(20);
     EXPECT_EQ(lockHolder(paths.installationLockPath()), restarted.processId());
     EXPECT_EQ(restarted.state(), QProcess::Running) << "it started instead of refusing";
-    restarted.kill();
-    restarted.waitForFinished(kWait);
+    // Ended in order, as a user's close would: nothing is left taken.
+    restarted.terminate();
+    if (!restarted.waitForFinished(kWait))
+        restarted.kill();
 }
 
 } // namespace
