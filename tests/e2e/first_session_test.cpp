@@ -9,9 +9,9 @@
 #include "desk/game_window.h"
 #include "dialog_answerer.h"
 #include "platform/dialog_port.h"
-#include "platform/folder_copy.h"
 #include "platform/movie_host.h"
 #include "session/app_state.h"
+#include "sample_installation.h"
 #include "test_files.h"
 #include "ui/drawn_list.h"
 #include "ui/main_window_registry.h"
@@ -99,13 +99,7 @@ protected:
         installation = root.filePath(QStringLiteral("inst")) + u'/';
         dataHome = root.filePath(QStringLiteral("data"));
         qputenv("XDG_DATA_HOME", dataHome.toUtf8());
-        // Movies read only the installation's own files: a copy, not links.
-        for (const char *folder : {"LANG", "SKIN", "EXERCISES"})
-            EXPECT_TRUE(copyFolderRecursively(QStringLiteral(KORDELA_INSTALL_ROOT "/") + QString::fromLatin1(folder),
-                                              installation + QString::fromLatin1(folder)));
-        for (const char *file : {"blank.qml", "to.ini"})
-            EXPECT_TRUE(QFile::copy(QStringLiteral(KORDELA_INSTALL_ROOT "/") + QString::fromLatin1(file),
-                                    installation + QString::fromLatin1(file)));
+        EXPECT_TRUE(copySampleInstallation(installation));
         // With music on, the missing music movie would be a sound failure.
         profiles = dataHome + QStringLiteral("/Kordela 2/mi/PROFILES/");
         writeFile(profiles + QStringLiteral("fla.set"), "[USTAW]\nMuzyka1=000000\n");
