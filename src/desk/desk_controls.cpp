@@ -48,6 +48,8 @@ QFont czcionka(const QString &nazwa, int piksele, bool pogrubiona)
 QLabel *napis(QWidget *rodzic, const QFont &font, const QColor &kolor)
 {
     auto *label = new QLabel(rodzic);
+    // Names edited into the profile list by hand may hold markup: text only.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAttribute(Qt::WA_TranslucentBackground);
     QPalette paleta = label->palette();
