@@ -247,6 +247,15 @@ void FirstSession::startExercise1()
     // clock runs on the desk's thermometer meanwhile.
     ASSERT_TRUE(QTest::qWaitFor([this] { return phase() == u"odpowiedz"; }, kLongWait)) << qPrintable(phase());
     EXPECT_TRUE(desk().imgTermometrNad->isVisible());
+
+    // Minimised and restored mid-game, the desk stays as the game left it.
+    main->showMinimized();
+    QTest::qWait(50);
+    main->showNormal();
+    QTest::qWait(50);
+    EXPECT_TRUE(desk().imgTermometrNad->isVisible()) << "the clock stays";
+    EXPECT_FALSE(desk().bDalej->isEnabled()) << "the movie has not asked for the check yet";
+    EXPECT_EQ(state().ekranBiurka, kEkranGra);
     const QImage frame = game->sfGra->quickWidget()->grabFramebuffer();
     ASSERT_FALSE(frame.isNull());
     EXPECT_NE(frame.pixel(5, 5), frame.pixel(frame.width() / 2, frame.height() / 2)) << "the movie draws";
