@@ -8,6 +8,15 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+namespace {
+
+// Making the first secure connection loads the TLS library and reads the
+// system's certificates, about a tenth of a start-up: it waits until the
+// desk has been drawn.
+constexpr int kOpoznienieSprawdzenia = 1000;
+
+} // namespace
+
 AktualizacjeProgramu::AktualizacjeProgramu(StanAplikacji &stan, const TfrmPictures &obrazki, DialogPort &dialogi,
                                            const QString &plikProgramu)
     : m_stan(stan)
@@ -26,12 +35,17 @@ AktualizacjeProgramu::AktualizacjeProgramu(StanAplikacji &stan, const TfrmPictur
                     },
                     dialogi, m_okna)
 {
+    m_startSprawdzania.setSingleShot(true);
+    m_startSprawdzania.setInterval(kOpoznienieSprawdzenia);
+    QObject::connect(&m_startSprawdzania, &QTimer::timeout, [this] {
+        if (m_stan.opcje.czyAktu)
+            m_sprawdzanie.SprawdzAktualizacje();
+    });
 }
 
 void AktualizacjeProgramu::poStarcie()
 {
-    if (m_stan.opcje.czyAktu)
-        m_sprawdzanie.SprawdzAktualizacje();
+    m_startSprawdzania.start();
 }
 
 void AktualizacjeProgramu::uruchomNowyProgram(DialogPort &dialogi)

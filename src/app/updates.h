@@ -5,6 +5,7 @@
 #include "online/update_check.h"
 
 #include <QString>
+#include <QTimer>
 
 class DialogPort;
 class TfrmPictures;
@@ -20,8 +21,9 @@ public:
     AktualizacjeProgramu(StanAplikacji &stan, const TfrmPictures &obrazki, DialogPort &dialogi,
                          const QString &plikProgramu);
 
-    // Start-up's check: it runs while the desk is used, and the offer
-    // appears when the service has answered.
+    // Start-up's check: it begins a moment after the desk is on screen and
+    // runs while the desk is used; the offer appears when the service has
+    // answered.
     void poStarcie();
     // The options dialog's two update buttons: the check now, and the
     // manual update page on the maker's web site.
@@ -36,4 +38,5 @@ private:
     UstawieniaSerwisu m_ustawienia;
     OknaAktualizacji m_okna;
     SprawdzanieAktualizacji m_sprawdzanie;
+    QTimer m_startSprawdzania;
 };
