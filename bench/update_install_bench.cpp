@@ -1,9 +1,11 @@
 // Installing an update of 1,000 files, 50 MB unpacked: every entry is
 // unpacked into the working folder inside the installation, then moved into
-// place; the counters split the time between the two. The installation
-// already holds half of the files, so that half of the moves replace one.
+// place; the counters split the time between the two (the second part also
+// holds the one flush of the file system before the moves, whose cost
+// depends on all that the machine has waiting to be written). The
+// installation already holds half of the files, so that half of the moves
+// replace one.
 #include "online/update_install.h"
-
 
 #include <QDir>
 #include <QElapsedTimer>
