@@ -37,7 +37,7 @@ AktualizacjeProgramu::AktualizacjeProgramu(StanAplikacji &stan, const TfrmPictur
 {
     m_startSprawdzania.setSingleShot(true);
     m_startSprawdzania.setInterval(kOpoznienieSprawdzenia);
-    QObject::connect(&m_startSprawdzania, &QTimer::timeout, [this] {
+    QObject::connect(&m_startSprawdzania, &QTimer::timeout, &m_startSprawdzania, [this] {
         if (m_stan.opcje.czyAktu)
             m_sprawdzanie.SprawdzAktualizacje();
     });
