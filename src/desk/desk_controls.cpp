@@ -3,6 +3,7 @@
 #include "platform/movie_host.h"
 #include "session/app_state.h"
 #include "session/desk_texts.h"
+#include "session/options_panel.h"
 #include "session/run_control.h"
 #include "ui/drawn_list.h"
 #include "ui/skin_picture_store.h"
@@ -284,8 +285,20 @@ void TfrmBiurko::polaczKontrolki()
     connect(bPrezentacja, &TSkrimButton::clicked, this, &TfrmBiurko::bPrezentacjaClick);
     connect(bWizytowka, &TSkrimButton::clicked, this, &TfrmBiurko::bWizytowkaClick);
     connect(pLogo, &TSkrimButton::clicked, this, &TfrmBiurko::pLogoClick);
-    // bInfo, bUstawienia, bMyszka, bOlowek, bPokazZrodla and bOpcje open
-    // windows that are not part of the program yet: their click only sounds.
+    connect(bOpcje, &TSkrimButton::clicked, this, [this] {
+        if (m_panelOpcji)
+            m_panelOpcji->PokazOpcjeCwiczenia();
+    });
+    connect(bUstawienia, &TSkrimButton::clicked, this, [this] {
+        if (m_oknoUstawien)
+            m_oknoUstawien();
+    });
+    for (QLabel *znacznik : pPobierz) {
+        znacznik->installEventFilter(this);
+        znacznik->setCursor(Qt::PointingHandCursor);
+    }
+    // bInfo, bMyszka, bOlowek and bPokazZrodla open windows that are not
+    // part of the program yet: their click only sounds.
 }
 
 void TfrmBiurko::wczytajWiadomosci()

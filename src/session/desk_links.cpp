@@ -5,6 +5,7 @@ namespace {
 const QString kPrezentacja = QStringLiteral("https://www.kordela.example/prezentacja/");
 const QString kProducent = QStringLiteral("https://www.kordela.example/");
 const QString kProdukt = QStringLiteral("https://www.kordela.example/miralo2/");
+const QString kAktualizacja = QStringLiteral("https://www.kordela.example/miralo2/aktualizacja/");
 
 QUrl zZapytaniem(const QString &adres, int nrJezyka, int nrEdycji)
 {
@@ -30,4 +31,9 @@ QUrl adresProducenta(int nrJezyka, int nrEdycji)
 QUrl adresProduktu(int nrJezyka, int nrEdycji)
 {
     return zZapytaniem(kProdukt, nrJezyka, nrEdycji);
+}
+
+QUrl adresRecznejAktualizacji()
+{
+    return QUrl(kAktualizacja);
 }

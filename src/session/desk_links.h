@@ -14,3 +14,7 @@ QUrl adresPrezentacji();
 // opens them: empty for any other language or edition.
 QUrl adresProducenta(int nrJezyka, int nrEdycji);
 QUrl adresProduktu(int nrJezyka, int nrEdycji);
+
+// The maker's page for downloading an update by hand (the options dialog's
+// bAktualiyujRecznie).
+QUrl adresRecznejAktualizacji();
