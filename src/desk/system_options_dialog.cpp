@@ -74,6 +74,7 @@ TfrmOpcjeOgolnosystemowe::TfrmOpcjeOgolnosystemowe(const TfrmPictures &obrazki, 
     utworzWiersze();
     utworzPrzyciski();
     utworzSuwakiIListy();
+    zmiescWiersze();
     pokazKopie();
 }
 

@@ -91,6 +91,7 @@ private:
     void utworzSuwakiIListy();
     // system_options_rows.cpp
     void utworzWiersze();
+    void zmiescWiersze();
     void dodajWiersz(const QString &znacznik, QPoint miejsce, const QString &tekst, const QString &nazwa,
                      std::function<bool()> wybrany, std::function<void()> akcja,
                      std::function<bool()> dostepny = {});

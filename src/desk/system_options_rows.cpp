@@ -6,6 +6,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -81,5 +82,19 @@ void TfrmOpcjeOgolnosystemowe::utworzWiersze()
         dodajWiersz(kKratka, QPoint(kMiejscaUtworow[std::size_t(utwor - 1)], 141), QString::number(utwor),
                     QStringLiteral("lblUtwor%1").arg(utwor),
                     [&e, utwor] { return e.utwory().at(utwor - 1) == u'1'; }, [&e, utwor] { e.przelaczUtwor(utwor); });
+    }
+}
+
+void TfrmOpcjeOgolnosystemowe::zmiescWiersze()
+{
+    // A row ends before the next row or control on its line.
+    for (WierszWyboru *wiersz : wiersze) {
+        int koniec = width() - 16;
+        for (const QWidget *inny : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const bool wLinii = inny->y() < wiersz->geometry().bottom() && inny->geometry().bottom() > wiersz->y();
+            if (inny != wiersz && inny != pTlo && inny->isVisibleTo(this) && wLinii && inny->x() > wiersz->x())
+                koniec = std::min(koniec, inny->x() - 4);
+        }
+        wiersz->ograniczSzerokosc(koniec - wiersz->x());
     }
 }

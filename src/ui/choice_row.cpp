@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kWysokoscWiersza = 17;
 constexpr int kOdstep = 5;
+constexpr int kNajmniejszyRozmiar = 9;
 const QColor kKolorTekstu(0x1B, 0x3F, 0x9E);
 const QColor kKolorSzary(0x8A, 0x8F, 0x98);
 
@@ -40,6 +41,17 @@ void WierszWyboru::ustawTekst(const QString &tekst)
 {
     etykieta->setText(tekst);
     dopasuj();
+}
+
+void WierszWyboru::ograniczSzerokosc(int szerokosc)
+{
+    QFont font = etykieta->font();
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed")});
+    for (int piksele = font.pixelSize(); width() > szerokosc && piksele >= kNajmniejszyRozmiar; --piksele) {
+        font.setPixelSize(piksele);
+        etykieta->setFont(font);
+        dopasuj();
+    }
 }
 
 void WierszWyboru::ustawZaznaczenie(bool zaznaczony)

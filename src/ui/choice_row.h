@@ -20,6 +20,9 @@ public:
 
     // The caption beside the mark; the row's width follows it.
     void ustawTekst(const QString &tekst);
+    // A row that would reach the next one takes a narrower face, then a
+    // smaller size (down to 9 pixels), until it fits the width.
+    void ograniczSzerokosc(int szerokosc);
     void ustawZaznaczenie(bool zaznaczony);
     bool zaznaczony() const { return m_zaznaczony; }
 

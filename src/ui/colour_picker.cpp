@@ -5,6 +5,7 @@
 #include "ui/skrim_button.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
