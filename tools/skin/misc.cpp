@@ -112,7 +112,7 @@ QImage notebookHeader(const SkinPicture &picture)
 }
 
 // The preset strip (marks at x 131 + 35·(n−1), y 4, 17 × 31): with slots for
-// the marks, or plain when presets do not apply.
+// the marks, or, when presets do not apply, a note where they are found.
 QImage presetStrip(const SkinPicture &picture)
 {
     const bool withSlots = picture.base == u"pPobierzTlo";
@@ -123,8 +123,12 @@ QImage presetStrip(const SkinPicture &picture)
     QPainterPath strip;
     strip.addRoundedRect(box, 10, 10);
     fillPaper(painter, box, 10, false);
-    if (!withSlots)
+    if (!withSlots) {
+        painter.setFont(font(11, false));
+        painter.setPen(QColor(colour::ink.red(), colour::ink.green(), colour::ink.blue(), 150));
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("Poziomy nauki do skopiowania: na poziomie Użytkownika"));
         return image;
+    }
     painter.setFont(font(11));
     painter.setPen(colour::ink);
     painter.drawText(QRectF(10, 0, 114, box.height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Poziomy nauki:"));
