@@ -32,13 +32,6 @@ T_frmModalne *otwarteOpcjeSystemowe()
     return okno && okno->isVisible() && oknoOpcjiSystemowych(okno) ? okno : nullptr;
 }
 
-// A press of the button, as the mouse would make it.
-void nacisnij(TSkrimButton *przycisk)
-{
-    GrajKlikniecie();
-    Q_EMIT przycisk->clicked();
-}
-
 void odpowiedzOknu(T_frmModalne *okno, int odpowiedz)
 {
     GrajKlikniecie();
@@ -95,9 +88,9 @@ void ZakonczDodawanieGracza(bool ok)
             continue;
         // OK takes a name and a mode; until both are given it cannot be pressed.
         if (!ok)
-            nacisnij(dodawanie->bAnuluj);
+            dodawanie->bAnuluj->click();
         else if (dodawanie->bOk->isEnabled())
-            nacisnij(dodawanie->bOk);
+            dodawanie->bOk->click();
     }
 }
 

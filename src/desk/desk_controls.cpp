@@ -25,6 +25,8 @@ const QColor kCienNazwyGracza(192, 192, 192);
 
 const QRect kMiejsceListy(36, 154, 207, 353);
 const QSize kRozmiarOpisu(350, 355);
+// Height of the level labels' tabs over the preset strip.
+constexpr int kTabEtykiety = 13;
 
 // The desk's faces, each followed by faces of about its width for systems
 // that lack it: a wider face would clip the names in the lists and labels.
@@ -49,6 +51,8 @@ QFont czcionka(const QString &nazwa, int piksele, bool pogrubiona)
 QLabel *napis(QWidget *rodzic, const QFont &font, const QColor &kolor)
 {
     auto *label = new QLabel(rodzic);
+    // Names edited into the profile list by hand may hold markup: text only.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAttribute(Qt::WA_TranslucentBackground);
     QPalette paleta = label->palette();
@@ -148,7 +152,7 @@ void TfrmBiurko::ulozKontrolki()
         {imgTermometr, {976, 448}}, {imgTermometrPod, {976, 448}}, {imgTermometrNad, {976, 448}},
         {bOczkotxtwybrany, {448, 576}}, {bOczkotxtniewybrany, {448, 576}},
         {bOczkoimgwybrany, {448, 620}}, {bOczkoimgniewybrany, {448, 620}},
-        {panDolny, {179, 724}}, {bKd1, {873, 559}}, {panPobierzOpcje, {153, 679}}, {panZegar, {926, 39}},
+        {panDolny, {179, 724}}, {bKd1, {873, 559}}, {panPobierzOpcje, {153, 689 - kTabEtykiety}}, {panZegar, {926, 39}},
         {bMyszka, {874, 276}}, {panBateriaBad, {268, 692}}, {bWizytowka, {17, 566}},
         {panBateriaGood, {493, 692}}, {bOlowek, {323, 263}}, {panBateriaBadPuchar, {239, 690}},
         {bInfo, {41, 738}}, {panBateriaGoodPuchar, {669, 690}}, {bUstawienia, {36, 708}},
@@ -191,11 +195,12 @@ void TfrmBiurko::ulozKontrolki()
     panBateriaBad->resize(172, 24);
     panBateriaGood->resize(172, 24);
     sfWiadomosc->resize(138, 188);
-    // The level labels stand above the preset pictures, which lie in the strip.
-    panPobierzOpcje->resize(470, 45);
-    pPobierzOpcje->move(0, 10);
+    // The level labels stand on small paper tabs above the strip, between
+    // the options window's bottom (675) and the strip's top.
+    panPobierzOpcje->resize(470, kTabEtykiety + 35);
+    pPobierzOpcje->move(0, kTabEtykiety);
     for (std::size_t i = 0; i < pPobierz.size(); ++i)
-        pPobierz[i]->move(lewaPresetu(int(i)), 14);
+        pPobierz[i]->move(lewaPresetu(int(i)), kTabEtykiety + 4);
 }
 
 void TfrmBiurko::ustawWyglad()
@@ -223,8 +228,11 @@ void TfrmBiurko::ustawWyglad()
     lblLatwy->setText(QStringLiteral("Łatwy"));
     lblSredni->setText(QStringLiteral("Średni"));
     lblTrudny->setText(QStringLiteral("Trudny"));
-    for (QLabel *label : {lblLatwy, lblSredni, lblTrudny})
+    for (QLabel *label : {lblLatwy, lblSredni, lblTrudny}) {
+        label->setStyleSheet(QStringLiteral("background: #FFF8E6; border-radius: 3px; padding: 0 4px;"));
         label->adjustSize();
+        label->setFixedHeight(kTabEtykiety);
+    }
 
     const std::array<TSkrimButton *, kLiczbaPoziomow> poziomy = {bLatwy, bSredni, bTrudny, bUzytkownika, bNauka};
     const std::array<TSkrimButton *, kLiczbaPoziomow> statystyki = {bStatyLatwy, bStatySredni, bStatyTrudny,
@@ -244,6 +252,10 @@ void TfrmBiurko::polaczKontrolki()
                 (m_sterowanie->*akcja)();
         });
     };
+    // These handlers play the click sound themselves, where their order wants
+    // it; the logo plays none.
+    for (TSkrimButton *sam : {bStart, bDalej, bPauza, bWybierzCw, bZamknij, bOpcje, pLogo})
+        sam->setClickSound(false);
     doSterowania(bStart, &SterowanieGra::bStartClick);
     doSterowania(bDalej, &SterowanieGra::bDalejClick);
     doSterowania(bPauza, &SterowanieGra::bPauzaClick);

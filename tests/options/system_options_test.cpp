@@ -157,7 +157,7 @@ TEST_F(SystemOptions, StoredValuesAreReadAsStored)
         {"nrProfesora=9", [](TOpcjeSystemowe &o) { o.nrProfesora = 9; }},
         {"nrKursora=4", [](TOpcjeSystemowe &o) { o.nrKursora = 4; }},
         {"typdrap=7", [](TOpcjeSystemowe &o) { o.typdrap = 7; }},
-        {"Zegar=3", [](TOpcjeSystemowe &o) { o.Zegar = 3; }},
+        {"Zegar=5", [](TOpcjeSystemowe &o) { o.Zegar = 5; }},
         {"opcjaDoZmiany=5", [](TOpcjeSystemowe &o) { o.opcjaDoZmiany = 5; }},
         {"MuzykaGlosnosc=150", [](TOpcjeSystemowe &o) { o.MuzykaGlosnosc = 150; }},
         {"EfektyGlosnosc=-5", [](TOpcjeSystemowe &o) { o.EfektyGlosnosc = -5; }},

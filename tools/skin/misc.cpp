@@ -111,8 +111,10 @@ QImage notebookHeader(const SkinPicture &picture)
     return image;
 }
 
-// The preset strip (marks at x 131 + 35·(n−1), y 4, 17 × 31): with slots for
-// the marks, or, when presets do not apply, a note where they are found.
+// The preset strip (marks at x 131 + 35·(n−1), y 4, 17 × 31): with a
+// numbered slot for each mark, or, when presets do not apply, a note where
+// they are found. Slots and marks are drawn 13 wide in the middle of their
+// place, so that the tenth ends with the strip.
 QImage presetStrip(const SkinPicture &picture)
 {
     const bool withSlots = picture.base == u"pPobierzTlo";
@@ -120,9 +122,7 @@ QImage presetStrip(const SkinPicture &picture)
     QPainter painter(&image);
     prepare(painter);
     const QRectF box = QRectF(QPointF(0, 0), picture.size).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath strip;
-    strip.addRoundedRect(box, 10, 10);
-    fillPaper(painter, box, 10, false);
+    fillPaper(painter, box, 6, false);
     if (!withSlots) {
         painter.setFont(font(11, false));
         painter.setPen(QColor(colour::ink.red(), colour::ink.green(), colour::ink.blue(), 150));
@@ -133,10 +133,11 @@ QImage presetStrip(const SkinPicture &picture)
     painter.setPen(colour::ink);
     painter.drawText(QRectF(10, 0, 114, box.height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Poziomy nauki:"));
     for (int n = 0; n < 10; ++n) {
-        const QRectF slot(131 + 35 * n, 4, 17, 31);
+        const QRectF slot(133 + 35 * n, 4.5, 13, 26);
         painter.setPen(QPen(QColor(0x9C, 0x84, 0x5C, 160), 1, Qt::DashLine));
         painter.setBrush(QColor(0xE9, 0xDC, 0xC0, 160));
-        painter.drawRoundedRect(slot, 5, 5);
+        painter.drawRoundedRect(slot, 4, 4);
+        caption(painter, slot, QString::number(n + 1), QColor(0x9C, 0x84, 0x5C), 10, false);
     }
     return image;
 }
