@@ -370,9 +370,10 @@ Item {
                 color: wybrany ? Styl.zaznaczenie : "white"
                 border.width: 1.5
                 border.color: wybrany ? Styl.atrament : Styl.papierCien
+                // Many choices make narrow chips: a long label takes two lines.
                 Text {
                     anchors.fill: parent
-                    anchors.margins: 4
+                    anchors.margins: 2
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     text: index < karta.podpisy.length ? karta.podpisy[index] : parent.modelData
@@ -380,8 +381,11 @@ Item {
                     font.family: Styl.pismo
                     font.bold: parent.wybrany
                     font.pixelSize: 13
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 9
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    lineHeight: 0.9
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 8
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -25,8 +25,9 @@ const QColor kCienNazwyGracza(192, 192, 192);
 
 const QRect kMiejsceListy(36, 154, 207, 353);
 const QSize kRozmiarOpisu(350, 355);
-// Height of the level labels' tabs over the preset strip.
+// The level labels' tabs over the preset strip: their height and paper.
 constexpr int kTabEtykiety = 13;
+const QColor kTabEtykiet(255, 248, 230);
 
 // The desk's faces, each followed by faces of about its width for systems
 // that lack it: a wider face would clip the names in the lists and labels.
@@ -229,7 +230,14 @@ void TfrmBiurko::ustawWyglad()
     lblSredni->setText(QStringLiteral("Średni"));
     lblTrudny->setText(QStringLiteral("Trudny"));
     for (QLabel *label : {lblLatwy, lblSredni, lblTrudny}) {
-        label->setStyleSheet(QStringLiteral("background: #FFF8E6; border-radius: 3px; padding: 0 4px;"));
+        label->setAttribute(Qt::WA_TranslucentBackground, false);
+        label->setAttribute(Qt::WA_NoSystemBackground, false);
+        label->setAutoFillBackground(true);
+        QPalette paleta = label->palette();
+        paleta.setColor(QPalette::Window, kTabEtykiet);
+        label->setPalette(paleta);
+        label->setContentsMargins(4, 0, 4, 0);
+        label->setAlignment(Qt::AlignCenter);
         label->adjustSize();
         label->setFixedHeight(kTabEtykiety);
     }

@@ -137,7 +137,7 @@ QImage presetStrip(const SkinPicture &picture)
         painter.setPen(QPen(QColor(0x9C, 0x84, 0x5C, 160), 1, Qt::DashLine));
         painter.setBrush(QColor(0xE9, 0xDC, 0xC0, 160));
         painter.drawRoundedRect(slot, 4, 4);
-        caption(painter, slot, QString::number(n + 1), QColor(0x9C, 0x84, 0x5C), 10, false);
+        caption(painter, slot.adjusted(-1, 0, 1, 0), QString::number(n + 1), QColor(0x9C, 0x84, 0x5C), 8, false);
     }
     return image;
 }
