@@ -35,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QTemporaryDir>

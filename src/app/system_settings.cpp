@@ -23,7 +23,9 @@ UstawieniaProgramu::UstawieniaProgramu(StanAplikacji &stan, const TfrmPictures &
     , m_postep(postep)
     , m_okna(std::move(okna))
 {
-    m_aktualizacje.otworzStroneReczna = [] { QDesktopServices::openUrl(adresRecznejAktualizacji()); };
+    m_aktualizacje.otworzStroneReczna = [this] {
+        QDesktopServices::openUrl(adresRecznejAktualizacji(m_stan.nrEdycji));
+    };
 }
 
 void UstawieniaProgramu::ustawAktualizacje(PrzyciskiAktualizacji aktualizacje)

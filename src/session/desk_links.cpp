@@ -5,7 +5,9 @@ namespace {
 const QString kPrezentacja = QStringLiteral("https://www.kordela.example/prezentacja/");
 const QString kProducent = QStringLiteral("https://www.kordela.example/");
 const QString kProdukt = QStringLiteral("https://www.kordela.example/miralo2/");
-const QString kAktualizacja = QStringLiteral("https://www.kordela.example/miralo2/aktualizacja/");
+// The maker's site for the manual update page: a setting (the environment's
+// KORDELA_STRONA), with a placeholder until the maker's real site is known.
+const QString kStrona = QStringLiteral("https://www.kordela.example");
 
 QUrl zZapytaniem(const QString &adres, int nrJezyka, int nrEdycji)
 {
@@ -33,7 +35,10 @@ QUrl adresProduktu(int nrJezyka, int nrEdycji)
     return zZapytaniem(kProdukt, nrJezyka, nrEdycji);
 }
 
-QUrl adresRecznejAktualizacji()
+QUrl adresRecznejAktualizacji(int nrEdycji)
 {
-    return QUrl(kAktualizacja);
+    const QString strona = qEnvironmentVariable("KORDELA_STRONA", kStrona);
+    QUrl url(strona + QStringLiteral("/kd2_aktualizacja/"));
+    url.setQuery(QStringLiteral("typ=") + QString::number(nrEdycji));
+    return url;
 }

@@ -16,5 +16,5 @@ QUrl adresProducenta(int nrJezyka, int nrEdycji);
 QUrl adresProduktu(int nrJezyka, int nrEdycji);
 
 // The maker's page for downloading an update by hand (the options dialog's
-// bAktualiyujRecznie).
-QUrl adresRecznejAktualizacji();
+// bAktualiyujRecznie): the site's "/kd2_aktualizacja/?typ=" and the edition.
+QUrl adresRecznejAktualizacji(int nrEdycji);

@@ -11,6 +11,7 @@
 #include "desk/system_options_dialog.h"
 #include "dialog_answerer.h"
 #include "platform/dialog_port.h"
+#include "platform/keyboard_proxy.h"
 #include "platform/movie_host.h"
 #include "session/app_state.h"
 #include "session/click_sound.h"

@@ -113,7 +113,7 @@ TEST(Thermometer, CoverGrowsFromNothingToTheFullHeight)
 // keeps it as stored): the empty face and nothing else.
 TEST(NoClock, ShowsNothingButTheEmptyFace)
 {
-    for (const int kind : {kBezZegara, 5, -1}) {
+    for (const int kind : {int(kBezZegara), 5, -1}) {
         SCOPED_TRACE(kind);
         ZegarCwiczenia clock;
         for (const char16_t *field : {u"90", u"45", u"0"}) {
