@@ -14,7 +14,6 @@
 // movie's QML, runs before the timing starts.
 #include "content/installed_exercises.h"
 #include "content/panel_texts.h"
-#include "desk/desk_window.h"
 #include "desk/options_window.h"
 #include "desk/system_options_dialog.h"
 #include "platform/dialog_port.h"
@@ -25,10 +24,8 @@
 #include "session/progress_service.h"
 #include "session/settings_edit.h"
 #include "session/settings_port.h"
-#include "ui/edition_picture_store.h"
-#include "ui/main_window_registry.h"
+#include "sample_desk.h"
 #include "ui/modal_dialog.h"
-#include "ui/skin_picture_store.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +35,6 @@
 #include <QLineEdit>
 #include <QQuickWidget>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -99,43 +95,33 @@ bool showToFirstPaint(QWidget &dialog)
     return painted;
 }
 
-// The desk of the sample installation in a shown main window, with its
-// exercises and texts, and no player (nothing is written).
-struct Desk
+// The sample desk with the installation's exercises and texts.
+struct Desk : SampleDesk
 {
     Desk()
-        : pictures(edition)
+        : SampleDesk([](StanAplikacji &state) {
+            WczytajTekstyPanelu(QStringLiteral(KORDELA_INSTALL_ROOT "/LANG/"), QStringLiteral("pl"), state.teksty);
+            state.folderDraperii = QStringLiteral(KORDELA_INSTALL_ROOT "/DRAPERIE/");
+            state.wersjaProgramu = QStringLiteral("2.0.0.1");
+            SilentDialogPort silent;
+            state.cwiczenia = WczytajCwiczeniaInstalacji(QStringLiteral(KORDELA_INSTALL_ROOT), silent).cwiczenia;
+            for (const TCwiczenie &cw : state.cwiczenia)
+                state.numeryCwiczen.append(QString::number(cw.numer));
+        })
     {
-        edition.setFolder(QStringLiteral(KORDELA_INSTALL_ROOT "/SKIN/mi/"));
-        pictures.setFolder(QStringLiteral(KORDELA_INSTALL_ROOT "/SKIN/"));
-        WczytajTekstyPanelu(QStringLiteral(KORDELA_INSTALL_ROOT "/LANG/"), QStringLiteral("pl"), state.teksty);
-        state.folderProgramu = QStringLiteral(KORDELA_INSTALL_ROOT "/");
-        state.folderCwiczen = state.folderProgramu + QStringLiteral("EXERCISES/");
-        state.folderDraperii = state.folderProgramu + QStringLiteral("DRAPERIE/");
-        state.folderProfili = profiles.path() + u'/';
-        state.wersjaProgramu = QStringLiteral("2.0.0.1");
-        SilentDialogPort silent;
-        state.cwiczenia = WczytajCwiczeniaInstalacji(QStringLiteral(KORDELA_INSTALL_ROOT), silent).cwiczenia;
-        for (const TCwiczenie &cw : state.cwiczenia)
-            state.numeryCwiczen.append(QString::number(cw.numer));
-        main.resize(1280, 1024);
-        desk = new TfrmBiurko(state, pictures, edition, dialogs, progress, &main);
-        desk->wypelnijListeGier();
-        main.show();
-        zarejestrujOknoGlowne(&main);
-        desk->UksztaltujBiurko();
     }
-    ~Desk() { zarejestrujOknoGlowne(nullptr); }
-
-    QTemporaryDir profiles;
-    TfrmPicturesPA edition;
-    TfrmPictures pictures;
-    StanAplikacji state;
-    SilentDialogPort dialogs;
-    SerwisPostepu progress{state};
-    QWidget main;
-    TfrmBiurko *desk = nullptr;
 };
+
+// Opens once untimed, then once per iteration.
+void timeOpenings(benchmark::State &bench, const std::function<bool()> &open)
+{
+    open();
+    for (auto _ : bench)
+        if (!open()) {
+            bench.SkipWithError("no paint within 2 s");
+            break;
+        }
+}
 
 void BM_MessageDialog(benchmark::State &bench)
 {
@@ -148,12 +134,7 @@ void BM_MessageDialog(benchmark::State &bench)
         dialog.UlozPrzyciski(Przyciski::Ok);
         return showToFirstPaint(dialog);
     };
-    open();
-    for (auto _ : bench)
-        if (!open()) {
-            bench.SkipWithError("no paint within 2 s");
-            break;
-        }
+    timeOpenings(bench, open);
 }
 BENCHMARK(BM_MessageDialog)->Unit(benchmark::kMillisecond);
 
@@ -167,12 +148,7 @@ void BM_OptionsDialog(benchmark::State &bench)
         TfrmOpcjeOgolnosystemowe dialog(d.pictures, d.state, edit, PrzyciskiAktualizacji{}, d.desk);
         return showToFirstPaint(dialog);
     };
-    open();
-    for (auto _ : bench)
-        if (!open()) {
-            bench.SkipWithError("no paint within 2 s");
-            break;
-        }
+    timeOpenings(bench, open);
 }
 BENCHMARK(BM_OptionsDialog)->Unit(benchmark::kMillisecond);
 
