@@ -229,6 +229,7 @@ void TfrmBiurko::ustawWyglad()
     lblLatwy->setText(QStringLiteral("Łatwy"));
     lblSredni->setText(QStringLiteral("Średni"));
     lblTrudny->setText(QStringLiteral("Trudny"));
+    // Over the desk's dark rim the orange captions need a light ground.
     for (QLabel *label : {lblLatwy, lblSredni, lblTrudny}) {
         label->setAttribute(Qt::WA_TranslucentBackground, false);
         label->setAttribute(Qt::WA_NoSystemBackground, false);
