@@ -1,59 +1,29 @@
 // The cost of a desk screen change: OdswiezBiurko (every control set from
 // the screen table, the screen's own steps) and PrzeksztaltujBiurko (the
 // view picture and the desk's mask), offscreen, on the sample skin.
-#include "desk/desk_window.h"
-#include "platform/dialog_port.h"
-#include "session/app_state.h"
-#include "session/progress_service.h"
-#include "ui/edition_picture_store.h"
-#include "ui/main_window_registry.h"
-#include "ui/skin_picture_store.h"
-
-#include <QTemporaryDir>
-#include <QWidget>
+#include "sample_desk.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A desk over the sample installation, as a layer of a shown main window,
-// with the nineteen exercises and no player (nothing is written).
-struct Desk
+// The sample desk with the nineteen exercises, each at a level of its own.
+struct Desk : SampleDesk
 {
     Desk()
-        : pictures(edition)
+        : SampleDesk([](StanAplikacji &state) {
+            for (int n = 1; n <= 19; ++n) {
+                TCwiczenie cw;
+                cw.numer = n;
+                cw.nazwa = QStringLiteral("Cwiczenie %1").arg(n);
+                cw.opis = QStringLiteral("Opis %1").arg(n);
+                cw.poziom = n % 5;
+                state.numeryCwiczen.append(QString::number(n));
+                state.cwiczenia.push_back(cw);
+            }
+        })
     {
-        edition.setFolder(QStringLiteral(KORDELA_INSTALL_ROOT "/SKIN/mi/"));
-        pictures.setFolder(QStringLiteral(KORDELA_INSTALL_ROOT "/SKIN/"));
-        state.folderProgramu = QStringLiteral(KORDELA_INSTALL_ROOT "/");
-        state.folderCwiczen = state.folderProgramu + QStringLiteral("EXERCISES/");
-        state.folderProfili = profiles.path() + u'/';
-        for (int n = 1; n <= 19; ++n) {
-            TCwiczenie cw;
-            cw.numer = n;
-            cw.nazwa = QStringLiteral("Cwiczenie %1").arg(n);
-            cw.opis = QStringLiteral("Opis %1").arg(n);
-            cw.poziom = n % 5;
-            state.numeryCwiczen.append(QString::number(n));
-            state.cwiczenia.push_back(cw);
-        }
-        main.resize(1280, 1024);
-        desk = new TfrmBiurko(state, pictures, edition, dialogs, progress, &main);
-        desk->wypelnijListeGier();
-        main.show();
-        zarejestrujOknoGlowne(&main);
-        desk->UksztaltujBiurko();
     }
-    ~Desk() { zarejestrujOknoGlowne(nullptr); }
-
-    QTemporaryDir profiles;
-    TfrmPicturesPA edition;
-    TfrmPictures pictures;
-    StanAplikacji state;
-    SilentDialogPort dialogs;
-    SerwisPostepu progress{state};
-    QWidget main;
-    TfrmBiurko *desk = nullptr;
 };
 
 // One change to the screen of the argument, from the screen a user comes

@@ -1,5 +1,6 @@
 #include "app/backdrop.h"
 
+#include "options/system_options.h"
 #include "session/bgr_colour.h"
 #include "session/desk_shape.h"
 
@@ -37,7 +38,7 @@ QImage bialyObraz(QSize ekran)
 
 QRect GeometriaOknaGlownego(QSize ekran, QRect obszarRoboczy, int typdrap, QSize obecnyRozmiar)
 {
-    if (typdrap == kDraperiaBrak || obecnyRozmiar.height() <= 0)
+    if (!jestDraperia(typdrap) || obecnyRozmiar.height() <= 0)
         return QRect(QPoint(0, 0), obecnyRozmiar);
     const int wysokosc = pelnyEkranDlaBiurka(ekran, obszarRoboczy, typdrap) ? ekran.height() : obszarRoboczy.height();
     return QRect(0, 0, ekran.width(), wysokosc);
@@ -69,16 +70,13 @@ Draperia RysujDraperie(int typdrap, int strozm, const QString &plik, int koldrap
 {
     Draperia draperia;
     switch (typdrap) {
-    case kDraperiaBrak:
-        draperia.zmniejszDo1x1 = true;
-        break;
     case kDraperiaKolor:
         draperia.tlo = KolorDraperii(koldrap);
         break;
     case kDraperiaWzor:
         draperia.pokazObraz = true;
         draperia.obraz = bialyObraz(ekran);
-        for (int i = 0; i < strozm; ++i)
+        for (int i = 0; i < przejsciaFiltra(strozm); ++i)
             WygladzObraz(draperia.obraz, 0, 0, ekran.height(), ekran.width());
         break;
     case kDraperiaDomyslna:
@@ -90,6 +88,8 @@ Draperia RysujDraperie(int typdrap, int strozm, const QString &plik, int koldrap
         draperia.tlo = Qt::black;
         break;
     default:
+        // 0, or a kind no version knows: only the desk shows.
+        draperia.zmniejszDo1x1 = true;
         break;
     }
     return draperia;

@@ -19,9 +19,9 @@ inline constexpr int kDraperiaWybrana = 4;
 // The main window's client rectangle each time it becomes active: with a
 // backdrop it takes the work area's height, leaving the panels free, or the
 // whole screen where the desk takes the full-screen state (see
-// pelnyEkranDlaBiurka).
-// Without a backdrop (kind 0), or while the client area is empty, the size
-// stays as it is; the window always moves to the top-left corner.
+// pelnyEkranDlaBiurka). Without a backdrop (kind 0 or any kind but 1..4), or
+// while the client area is empty, the size stays as it is; the window always
+// moves to the top-left corner.
 QRect GeometriaOknaGlownego(QSize ekran, QRect obszarRoboczy, int typdrap, QSize obecnyRozmiar);
 
 // What to show for a backdrop.
@@ -33,12 +33,12 @@ struct Draperia
     bool zmniejszDo1x1 = false;  // shrink the window's client area to 1 × 1 pixel
 };
 
-// The backdrop of a kind: 0 none (the window shrinks), 1 the colour koldrap,
-// 2 the built-in pattern (empty, so white) run strozm times through the
-// pattern filter, 3 "default.bmp" and 4 the picture `plik` of folderDraperii
-// tiled over the screen on black. A picture that cannot be loaded, and a
-// `plik` that would reach outside folderDraperii (a path separator or
-// ".."), give a 10 × 10 black tile. Any other kind shows nothing.
+// The backdrop of a kind: 1 the colour koldrap, 2 the built-in pattern
+// (empty, so white) run strozm times (at most 10) through the pattern
+// filter, 3 "default.bmp" and 4 the picture `plik` of folderDraperii tiled
+// over the screen on black; 0 and any other kind none (the window shrinks).
+// A picture that cannot be loaded, and a `plik` that would reach outside
+// folderDraperii (a path separator or ".."), give a 10 × 10 black tile.
 Draperia RysujDraperie(int typdrap, int strozm, const QString &plik, int koldrap, QSize ekran,
                        const QString &folderDraperii);
 

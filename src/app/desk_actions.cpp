@@ -18,15 +18,18 @@
 
 namespace {
 
-// The open program dialog that is the system options dialog.
+bool oknoOpcjiSystemowych(const QWidget *okno)
+{
+    const auto *klawisze = dynamic_cast<const OknoKlawiszy *>(okno);
+    return klawisze && klawisze->rolaOkna() == RolaOkna::OpcjeSystemowe;
+}
+
+// The system options dialog, or its colour picker, when it is the dialog in
+// front: a message shown over it takes the keys first.
 T_frmModalne *otwarteOpcjeSystemowe()
 {
-    for (T_frmModalne *okno : otwarteOknaModalne()) {
-        const auto *klawisze = dynamic_cast<const OknoKlawiszy *>(okno);
-        if (klawisze && klawisze->rolaOkna() == RolaOkna::OpcjeSystemowe)
-            return okno;
-    }
-    return nullptr;
+    auto *okno = qobject_cast<T_frmModalne *>(QApplication::activeModalWidget());
+    return okno && okno->isVisible() && oknoOpcjiSystemowych(okno) ? okno : nullptr;
 }
 
 void odpowiedzOknu(T_frmModalne *okno, int odpowiedz)
@@ -67,7 +70,9 @@ int OdpowiedzOknom(int odpowiedz)
 {
     int odpowiedziane = 0;
     for (T_frmModalne *okno : otwarteOknaModalne()) {
-        if (qobject_cast<TfrmOknoModalneDodajGracza *>(okno))
+        // The system options are left only by OK or cancel: a stray "t" or
+        // "n" must not throw the choices away.
+        if (qobject_cast<TfrmOknoModalneDodajGracza *>(okno) || oknoOpcjiSystemowych(okno))
             continue;
         odpowiedzOknu(okno, odpowiedz);
         ++odpowiedziane;

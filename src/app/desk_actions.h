@@ -25,13 +25,14 @@ public:
 
     void ustawBiurko(TfrmBiurko *biurko, SterowanieGra *sterowanie);
 
-    // The system options dialog gets OK; a web window or the presentation
-    // leaves Enter alone; a dialog is answered yes; else start (screens 0
-    // and 2) or next (the others).
+    // The system options dialog (or its colour picker), when in front, gets
+    // OK; a web window or the presentation leaves Enter alone; a dialog is
+    // answered yes; else start (screens 0 and 2) or next (the others).
     bool AkcjaEnter() override;
-    // The system options dialog gets cancel; else the first open window of
-    // newsletter, help, presentation, sources, about is closed; else the
-    // desk's close, or "no" to the open dialogs. Always handled.
+    // The system options dialog (or its colour picker), when in front, gets
+    // cancel; else the first open window of newsletter, help, presentation,
+    // sources, about is closed; else the desk's close, or "no" to the open
+    // dialogs. Always handled.
     bool AkcjaEscape() override;
     bool WybierzPoprzedni() override;
     bool WybierzNastepny() override;
@@ -56,8 +57,9 @@ QList<T_frmModalne *> otwarteOknaModalne();
 // them: newsletter, help, presentation, sources, about.
 QList<QWidget *> otwarteOknaStron();
 
-// Answers every open program dialog but the add-player dialog, as a press
-// of the answer's button would. Returns how many dialogs were answered.
+// Answers every open program dialog but the add-player dialog and the
+// system options (with their colour picker), as a press of the answer's
+// button would. Returns how many dialogs were answered.
 int OdpowiedzOknom(int odpowiedz);
 
 // The open add-player dialog runs its own OK (when it can be pressed) or cancel.

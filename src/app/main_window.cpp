@@ -4,6 +4,7 @@
 #include "app/desk_actions.h"
 #include "app/developer_panel.h"
 #include "app/shortcuts.h"
+#include "app/system_settings.h"
 #include "app/updates.h"
 #include "content/catalogue.h"
 #include "content/code_tables.h"
@@ -12,13 +13,16 @@
 #include "content/word_lists.h"
 #include "desk/desk_window.h"
 #include "desk/game_window.h"
+#include "desk/options_window.h"
 #include "desk/sound_players.h"
+#include "desk/system_options_dialog.h"
 #include "online/install_plan.h"
 #include "online/restart.h"
 #include "platform/atomic_file.h"
 #include "platform/file_version.h"
 #include "platform/single_instance.h"
 #include "session/folders.h"
+#include "session/options_panel.h"
 #include "session/progress_service.h"
 #include "session/run_control.h"
 #include "session/save_failure_report.h"
@@ -28,12 +32,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 
 #include <cmath>
 
@@ -50,9 +56,12 @@ TfrmMain::TfrmMain(const QStringList &argumenty)
 
 TfrmMain::~TfrmMain()
 {
-    // The desk goes with the window's children, after the run control.
-    if (m_biurko)
+    // The desk goes with the window's children, after the run control and
+    // the options panel's logic.
+    if (m_biurko) {
         m_biurko->ustawSterowanie(nullptr);
+        m_biurko->ustawPanelOpcji(nullptr);
+    }
 }
 
 void TfrmMain::FormCreate(const QStringList &argumenty)
@@ -86,10 +95,11 @@ void TfrmMain::FormCreate(const QStringList &argumenty)
     ZainstalujSkroty();
     m_kursory.zarejestruj(*m_obrazki);
     m_stan.kodyOdbiorcow = WczytajKodyOdbiorcow(m_stan.folderProgramu);
-    m_stan.opcje = WczytajOpcjeSystemowe(m_stan.folderProfili + QStringLiteral("fla.set"));
+    m_stan.opcje = WczytajOpcjeSystemowe(plikOpcjiSystemowych(m_stan.folderProfili));
     m_kursory.ustawKursor(m_stan.opcje.nrKursora);
     UtworzBiurko();
     UtworzOknoGry();
+    UtworzOknaOpcji();
     UtworzKatalogCwiczen();
     WczytajGraczy();
     WczytajTekstyPanelu(m_stan.folderJezykow, kodJezyka(m_stan.nrJezyka), m_stan.teksty);
@@ -119,11 +129,34 @@ void TfrmMain::UtworzOknoGry()
 {
     // A child of the desk: it goes with it.
     auto *gra = new TfrmGra(m_stan, m_biurko);
+    m_gra = gra;
     gra->ustawKursory([this] { PrzywrocKursor(); }, [this] { m_kursory.ustawKursor(0); });
     m_sterowanie = std::make_unique<SterowanieGra>(m_stan, *gra, *m_biurko, *m_dialogi, *m_postep);
     m_sterowanie->ustawSladTestowy([this](const QString &linia) { m_panelTesty->Memo1->setPlainText(linia); });
     m_biurko->ustawSterowanie(m_sterowanie.get());
     m_akcje->ustawBiurko(m_biurko, m_sterowanie.get());
+}
+
+void TfrmMain::UtworzOknaOpcji()
+{
+    // A child of the desk made after the exercise window, so it lies over it.
+    auto *okno = new TfrmOpcje(m_stan.folderProgramu, m_biurko);
+    m_panelOpcji = std::make_unique<PanelOpcjiCwiczen>(m_stan, *okno, *m_biurko, *m_dialogi, *m_postep);
+    m_biurko->ustawPanelOpcji(m_panelOpcji.get());
+
+    UstawieniaProgramu::Okna okna;
+    okna.dzwieki = [this] { return m_dzwieki.get(); };
+    okna.kursor = [this](int nrKursora) { m_kursory.ustawKursor(nrKursora); };
+    okna.probkaGlosu = [this](int postac) { m_gra->zagrajProbkeGlosu(postac); };
+    okna.draperia = [this] { FormActivate(); };
+    m_ustawienia = std::make_unique<UstawieniaProgramu>(m_stan, *m_obrazki, *m_dialogi, *m_biurko, *m_postep,
+                                                        std::move(okna));
+    m_biurko->ustawOknoUstawien([this] { m_ustawienia->UstawieniaSystemowe(); });
+    // The update check exists once start-up has settled a cut-off update;
+    // the dialog can only be opened after that.
+    m_ustawienia->ustawAktualizacje(PrzyciskiAktualizacji{
+        [this] { m_aktualizacje->port().SprawdzAktualizacje(); },
+        [this] { QDesktopServices::openUrl(QUrl(m_aktualizacje->stronaRecznejAktualizacji())); }});
 }
 
 void TfrmMain::WczytajGraczy()

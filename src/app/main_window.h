@@ -11,17 +11,21 @@
 class AktualizacjeProgramu;
 class OknaDialogowe;
 class OdtwarzaczeDzwiekow;
+class PanelOpcjiCwiczen;
 class QLabel;
 class PanelTesty;
 class SingleInstance;
 class AkcjeBiurka;
 class TfrmBiurko;
+class TfrmGra;
 class TfrmPictures;
 class TfrmPicturesPA;
 class TObslugaKomunikatow;
 class SerwisPostepu;
 class ZglaszanieBledowZapisu;
 class SterowanieGra;
+class TfrmOpcje;
+class UstawieniaProgramu;
 
 // The main window: lies behind the desk, fills the screen with the
 // backdrop, and owns the application's state and everything that lasts for
@@ -72,6 +76,7 @@ private:
     void ZainstalujSkroty();
     void UtworzBiurko();
     void UtworzOknoGry();
+    void UtworzOknaOpcji();
     void UtworzKatalogCwiczen();
     void WczytajGraczy();
     void WczytajSlowa();
@@ -96,8 +101,13 @@ private:
     // desk, does; the shortcuts go before the actions they call.
     std::unique_ptr<SterowanieGra> m_sterowanie;
     std::unique_ptr<AkcjeBiurka> m_akcje;
+    // The options panel's logic and the settings dialog's live effects:
+    // both act on the desk, a child of this window.
+    std::unique_ptr<PanelOpcjiCwiczen> m_panelOpcji;
+    std::unique_ptr<UstawieniaProgramu> m_ustawienia;
     std::unique_ptr<TObslugaKomunikatow> m_skroty;
     TfrmBiurko *m_biurko = nullptr;
+    TfrmGra *m_gra = nullptr;
     PanelTesty *m_panelTesty = nullptr;
     KursoryProgramu m_kursory;
     QLabel *Image1 = nullptr; // the backdrop picture, stretched over the window

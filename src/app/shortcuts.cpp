@@ -2,6 +2,7 @@
 
 #include "session/app_state.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -75,6 +76,9 @@ bool TObslugaKomunikatow::ObsluzKomunikat(QObject *odbiorca, QEvent *zdarzenie)
     // widget it is offered to; the first widget is where it counts.
     // ShortcutOverride passes, so that edit fields keep their own keys.
     if (zdarzenie->type() != QEvent::KeyPress || !odbiorca->isWidgetType())
+        return false;
+    // An open drop-down list takes its own keys (Enter chooses, Escape closes it).
+    if (QApplication::activePopupWidget())
         return false;
     const std::optional<TAkcjaKlawisza> akcja =
         AkcjaKlawisza(static_cast<QKeyEvent *>(zdarzenie)->key(), m_stan.nrJezyka);

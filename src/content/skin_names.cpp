@@ -55,6 +55,8 @@ std::vector<Group> table()
             {u"pZmienCw", 160, 40},
             {u"pUstAktu", 83, 16},
             {u"pUstAktuReczna", 132, 16},
+            // the drop-down buttons of the options dialog's two lists
+            {u"pRozwin", 100, 21},
             {u"pLatwy", 76, 34},
             {u"pSredni", 76, 34},
             {u"pTrudny", 76, 34},
@@ -137,12 +139,21 @@ std::vector<Group> table()
         {SkinGroup::Dialog, SkinStore::Skin, {u""}, {
             {u"pTloDialogu", 456, 121},
             {u"pTloDodajGracza", 456, 252},
-            // the add-player dialog's mode boxes: unchecked and checked
-            {u"cbWybor", 17, 17},
-            {u"cbWyborZaznaczony", 17, 17},
+            {u"pTloOpcjiSystemowych", 610, 715},
+            {u"pTloKoloru", 456, 286},
             // the update window and its cancel picture
             {u"pTloAktualizacji", 501, 200},
             {u"pAnulujAktualizacje", 18, 17},
+        }},
+        {SkinGroup::DialogControl, SkinStore::Skin, {u"", u"Disabled"}, {
+            // check boxes and round choice marks: unchecked and checked
+            {u"cbWybor", 17, 17},
+            {u"cbWyborZaznaczony", 17, 17},
+            {u"rbWybor", 17, 17},
+            {u"rbWyborZaznaczony", 17, 17},
+            // the volume sliders' knob and track
+            {u"pSuwak", 11, 17},
+            {u"pSuwakTor", 165, 17},
         }},
         {SkinGroup::Pointer, SkinStore::Skin, {u""}, {
             {u"CURSOR_", 32, 32, 1, 3, 1, QPoint(1, 1)},

@@ -26,7 +26,8 @@ enum class SkinGroup {
     DeskPicture,       // the other single pictures of the desk
     EditionShared,     // edition pictures that the skin store answers for too
     EditionOnly,       // player-mode icons, exercise pictures, image list icons
-    Dialog,            // the program's dialogs: backgrounds and check boxes
+    Dialog,            // the program's dialogs: backgrounds
+    DialogControl,     // marks and sliders of the dialogs: "", "Disabled" (greyed)
     Pointer,           // the program's three mouse pointers
 };
 

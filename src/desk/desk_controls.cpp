@@ -3,6 +3,7 @@
 #include "platform/movie_host.h"
 #include "session/app_state.h"
 #include "session/desk_texts.h"
+#include "session/options_panel.h"
 #include "session/run_control.h"
 #include "ui/drawn_list.h"
 #include "ui/skin_picture_store.h"
@@ -24,6 +25,9 @@ const QColor kCienNazwyGracza(192, 192, 192);
 
 const QRect kMiejsceListy(36, 154, 207, 353);
 const QSize kRozmiarOpisu(350, 355);
+// The level labels' tabs over the preset strip: their height and paper.
+constexpr int kTabEtykiety = 13;
+const QColor kTabEtykiet(255, 248, 230);
 
 // The desk's faces, each followed by faces of about its width for systems
 // that lack it: a wider face would clip the names in the lists and labels.
@@ -149,7 +153,7 @@ void TfrmBiurko::ulozKontrolki()
         {imgTermometr, {976, 448}}, {imgTermometrPod, {976, 448}}, {imgTermometrNad, {976, 448}},
         {bOczkotxtwybrany, {448, 576}}, {bOczkotxtniewybrany, {448, 576}},
         {bOczkoimgwybrany, {448, 620}}, {bOczkoimgniewybrany, {448, 620}},
-        {panDolny, {179, 724}}, {bKd1, {873, 559}}, {panPobierzOpcje, {153, 679}}, {panZegar, {926, 39}},
+        {panDolny, {179, 724}}, {bKd1, {873, 559}}, {panPobierzOpcje, {153, 689 - kTabEtykiety}}, {panZegar, {926, 39}},
         {bMyszka, {874, 276}}, {panBateriaBad, {268, 692}}, {bWizytowka, {17, 566}},
         {panBateriaGood, {493, 692}}, {bOlowek, {323, 263}}, {panBateriaBadPuchar, {239, 690}},
         {bInfo, {41, 738}}, {panBateriaGoodPuchar, {669, 690}}, {bUstawienia, {36, 708}},
@@ -192,11 +196,12 @@ void TfrmBiurko::ulozKontrolki()
     panBateriaBad->resize(172, 24);
     panBateriaGood->resize(172, 24);
     sfWiadomosc->resize(138, 188);
-    // The level labels stand above the preset pictures, which lie in the strip.
-    panPobierzOpcje->resize(470, 45);
-    pPobierzOpcje->move(0, 10);
+    // The level labels stand on small paper tabs above the strip, between
+    // the options window's bottom (675) and the strip's top.
+    panPobierzOpcje->resize(470, kTabEtykiety + 35);
+    pPobierzOpcje->move(0, kTabEtykiety);
     for (std::size_t i = 0; i < pPobierz.size(); ++i)
-        pPobierz[i]->move(lewaPresetu(int(i)), 14);
+        pPobierz[i]->move(lewaPresetu(int(i)), kTabEtykiety + 4);
 }
 
 void TfrmBiurko::ustawWyglad()
@@ -224,8 +229,19 @@ void TfrmBiurko::ustawWyglad()
     lblLatwy->setText(QStringLiteral("Łatwy"));
     lblSredni->setText(QStringLiteral("Średni"));
     lblTrudny->setText(QStringLiteral("Trudny"));
-    for (QLabel *label : {lblLatwy, lblSredni, lblTrudny})
+    // Over the desk's dark rim the orange captions need a light ground.
+    for (QLabel *label : {lblLatwy, lblSredni, lblTrudny}) {
+        label->setAttribute(Qt::WA_TranslucentBackground, false);
+        label->setAttribute(Qt::WA_NoSystemBackground, false);
+        label->setAutoFillBackground(true);
+        QPalette paleta = label->palette();
+        paleta.setColor(QPalette::Window, kTabEtykiet);
+        label->setPalette(paleta);
+        label->setContentsMargins(4, 0, 4, 0);
+        label->setAlignment(Qt::AlignCenter);
         label->adjustSize();
+        label->setFixedHeight(kTabEtykiety);
+    }
 
     const std::array<TSkrimButton *, kLiczbaPoziomow> poziomy = {bLatwy, bSredni, bTrudny, bUzytkownika, bNauka};
     const std::array<TSkrimButton *, kLiczbaPoziomow> statystyki = {bStatyLatwy, bStatySredni, bStatyTrudny,
@@ -247,7 +263,7 @@ void TfrmBiurko::polaczKontrolki()
     };
     // These handlers play the click sound themselves, where their order wants
     // it; the logo plays none.
-    for (TSkrimButton *sam : {bStart, bDalej, bPauza, bWybierzCw, bZamknij, pLogo})
+    for (TSkrimButton *sam : {bStart, bDalej, bPauza, bWybierzCw, bZamknij, bOpcje, pLogo})
         sam->setClickSound(false);
     doSterowania(bStart, &SterowanieGra::bStartClick);
     doSterowania(bDalej, &SterowanieGra::bDalejClick);
@@ -290,8 +306,20 @@ void TfrmBiurko::polaczKontrolki()
     connect(bPrezentacja, &TSkrimButton::clicked, this, &TfrmBiurko::bPrezentacjaClick);
     connect(bWizytowka, &TSkrimButton::clicked, this, &TfrmBiurko::bWizytowkaClick);
     connect(pLogo, &TSkrimButton::clicked, this, &TfrmBiurko::pLogoClick);
-    // bInfo, bUstawienia, bMyszka, bOlowek, bPokazZrodla and bOpcje open
-    // windows that are not part of the program yet: their click only sounds.
+    connect(bOpcje, &TSkrimButton::clicked, this, [this] {
+        if (m_panelOpcji)
+            m_panelOpcji->PokazOpcjeCwiczenia();
+    });
+    connect(bUstawienia, &TSkrimButton::clicked, this, [this] {
+        if (m_oknoUstawien)
+            m_oknoUstawien();
+    });
+    for (QLabel *znacznik : pPobierz) {
+        znacznik->installEventFilter(this);
+        znacznik->setCursor(Qt::PointingHandCursor);
+    }
+    // bInfo, bMyszka, bOlowek and bPokazZrodla open windows that are not
+    // part of the program yet: their click only sounds.
 }
 
 void TfrmBiurko::wczytajWiadomosci()

@@ -1,5 +1,6 @@
 #include "desk/desk_window.h"
 
+#include "options/system_options.h"
 #include "session/app_state.h"
 #include "session/desk_shape.h"
 #include "ui/main_window_registry.h"
@@ -20,19 +21,13 @@
 // mask made of the picture's non-transparent pixels and the rectangles of
 // the visible controls passes a click on a fully transparent pixel to the
 // main window; a press on the picture itself drags the desk. Without a
-// backdrop (kind 0) the main window shrinks to 1 × 1 pixel, so the desk
-// becomes a frameless window of its own, cut by the same mask: its soft
-// edges are hard there.
-
-namespace {
-
-constexpr int kBezDraperii = 0; // the backdrop kind typdrap 0
-
-} // namespace
+// backdrop (kind 0, or any kind outside 1..4) the main window shrinks to
+// 1 × 1 pixel, so the desk becomes a frameless window of its own, cut by the
+// same mask: its soft edges are hard there.
 
 bool TfrmBiurko::jakoOknoWlasne() const
 {
-    return m_stan.opcje.typdrap == kBezDraperii;
+    return !jestDraperia(m_stan.opcje.typdrap);
 }
 
 void TfrmBiurko::ustawWarstwy()

@@ -93,8 +93,8 @@ void TfrmBiurko::ustawObrazki()
     };
     for (const auto &[label, nazwa] : pojedyncze)
         pokaz(label, o.picture(QString::fromUtf16(nazwa)));
-    for (std::size_t i = 0; i < pPobierz.size(); ++i)
-        pokaz(pPobierz[i], o.picture(QStringLiteral("pKropka%1").arg(i + 1)));
+    for (QLabel *znacznik : pPobierz)
+        znacznik->resize(o.picture(QStringLiteral("pKropka1")).size());
     for (QLabel *puchar : {imgPuchar, panBateriaBadPuchar, panBateriaGoodPuchar})
         puchar->resize(puchar == imgPuchar ? QSize(44, 44) : QSize(28, 28));
 

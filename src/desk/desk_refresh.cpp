@@ -146,8 +146,13 @@ void TfrmBiurko::ustawPaskiPresetow()
     const bool uzytkownika = jestCwiczenie() && biezacyPoziom() == kPoziomUzytkownika;
     pPobierzOpcje->setPixmap(
         m_obrazki.picture(uzytkownika ? QStringLiteral("pPobierzTlo") : QStringLiteral("pPobierzTloBez")));
-    for (QLabel *preset : pPobierz)
-        preset->setVisible(uzytkownika);
+    for (std::size_t i = 0; i < pPobierz.size(); ++i) {
+        // A mark shows its picture when its sub-level matches, else nothing;
+        // either way it takes a click.
+        pPobierz[i]->setVisible(uzytkownika);
+        pPobierz[i]->setPixmap(m_stan.pokazanePresety[i] ? m_obrazki.picture(QStringLiteral("pKropka%1").arg(i + 1))
+                                                         : QPixmap());
+    }
     for (QLabel *etykieta : {lblLatwy, lblSredni, lblTrudny})
         etykieta->setVisible(uzytkownika);
     if (!uzytkownika)

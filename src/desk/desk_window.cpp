@@ -3,6 +3,7 @@
 #include "desk/demo_window.h"
 #include "session/app_state.h"
 #include "session/desk_links.h"
+#include "session/options_panel.h"
 #include "ui/drawn_list.h"
 #include "ui/main_window_registry.h"
 #include "ui/skin_picture_store.h"
@@ -53,6 +54,16 @@ void TfrmBiurko::ustawPrzywracanieKursora(std::function<void()> przywroc)
 void TfrmBiurko::ustawOtwieranieStron(std::function<void(const QUrl &)> otworz)
 {
     m_otworzStrone = std::move(otworz);
+}
+
+void TfrmBiurko::ustawPanelOpcji(PanelOpcjiCwiczen *panel)
+{
+    m_panelOpcji = panel;
+}
+
+void TfrmBiurko::ustawOknoUstawien(std::function<void()> pokaz)
+{
+    m_oknoUstawien = std::move(pokaz);
 }
 
 void TfrmBiurko::przywrocKursor()
@@ -160,11 +171,8 @@ void TfrmBiurko::kliknijListeGier()
 
 void TfrmBiurko::ZamknijOpcjeCwiczenia()
 {
-    // The options panel itself is not part of the program yet; accepting it
-    // returns to the screen it was opened from.
-    m_stan.ekranBiurka = m_stan.ekranBiurka == kEkranOpcjeGry ? kEkranGra : kEkranCwiczenia;
-    OdswiezBiurko();
-    PrzeksztaltujBiurko();
+    if (m_panelOpcji)
+        m_panelOpcji->ZamknijOpcjeCwiczenia();
 }
 
 void TfrmBiurko::zamknijProgram()

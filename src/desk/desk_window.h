@@ -19,6 +19,7 @@
 struct BladZapisu;
 class DialogPort;
 class MovieHost;
+class PanelOpcjiCwiczen;
 class QLabel;
 class QScrollBar;
 class QTextBrowser;
@@ -66,6 +67,10 @@ public:
     void ustawOknoDodawaniaGracza(OknoDodawaniaGracza okno);
     void ustawPrzywracanieKursora(std::function<void()> przywroc);
     void ustawOtwieranieStron(std::function<void(const QUrl &)> otworz);
+    // The exercise options panel that bOpcje opens, the preset marks serve
+    // and bDalej closes; the system options dialog that bUstawienia opens.
+    void ustawPanelOpcji(PanelOpcjiCwiczen *panel);
+    void ustawOknoUstawien(std::function<void()> pokaz);
 
     // The lists filled from the state: the offered exercises, the players' names.
     void wypelnijListeGier();
@@ -98,8 +103,9 @@ public:
     void UstawWidokOpisu(int v);
     void PokazObrazekCwiczenia();
 
-    // Levels.
+    // Levels and the preset marks of the user's own level.
     void poziomClick(int poziom);
+    void pPobierzClick(int n);
 
     // Players.
     void bDodajClick();
@@ -200,6 +206,7 @@ public:
     MovieHost *sfWiadomosc;
 
 protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -253,6 +260,8 @@ private:
     OknoDodawaniaGracza m_oknoDodawania;
     std::function<void()> m_przywrocKursor;
     std::function<void(const QUrl &)> m_otworzStrone;
+    PanelOpcjiCwiczen *m_panelOpcji = nullptr;
+    std::function<void()> m_oknoUstawien;
 
     // The record index of each line of the exercise list.
     std::vector<int> m_cwiczeniaListy;

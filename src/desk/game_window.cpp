@@ -60,6 +60,11 @@ void TfrmGra::ustawKursory(std::function<void()> przywroc, std::function<void()>
     m_strzalka = std::move(strzalka);
 }
 
+void TfrmGra::zagrajProbkeGlosu(int postac)
+{
+    m_asystent.OdtworzProbkeGlosu(postac);
+}
+
 MovieHost &TfrmGra::film(FilmGry film) const
 {
     return film == FilmGry::sfPauza ? *sfPauza : *sfGra;

@@ -35,6 +35,9 @@ public:
     // them again and sets the chosen one (on show and when the mouse leaves);
     // `strzalka` sets the standard arrow, so the movie shows its own pointers.
     void ustawKursory(std::function<void()> przywroc, std::function<void()> strzalka);
+    // One recorded comment of the assistant `postac`, as the settings play
+    // it when an assistant is chosen.
+    void zagrajProbkeGlosu(int postac);
 
     // PortOknaGry
     void ustawFolderFilmow(const QString &folder) override;

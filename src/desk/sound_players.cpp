@@ -47,11 +47,12 @@ void OdtwarzaczeDzwiekow::uruchom(StanAplikacji &stan, DialogPort &dialogi)
         if (SwMuzyczka->moviePath().isEmpty())
             ZglosProblemZDzwiekiem(stan.dzwiekUszkodzony, dialogi);
         else
-            SwMuzyczka->call(QStringLiteral("startuj"), {opcje.Muzyka1, QString::number(opcje.MuzykaGlosnosc)});
+            SwMuzyczka->call(QStringLiteral("startuj"),
+                             {opcje.Muzyka1, QString::number(glosnoscOdtwarzania(opcje.MuzykaGlosnosc))});
     }
     SwDzwieki->LoadMovie(0, stan.folderDzwiekow + QStringLiteral("sound.swf"));
     SwDzwieki->SetVariable(QStringLiteral("_root.glosnosc_efektow"),
-                           opcje.Muzyka2 ? QString::number(opcje.EfektyGlosnosc) : QStringLiteral("0"));
+                           opcje.Muzyka2 ? QString::number(glosnoscOdtwarzania(opcje.EfektyGlosnosc)) : QStringLiteral("0"));
     SwMuzyczka->Play();
     ukryj(SwMuzyczka);
 }

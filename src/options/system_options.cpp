@@ -7,30 +7,17 @@
 namespace {
 
 const QString kSekcja = QStringLiteral("USTAW");
-constexpr int kMuzykaDlugosc = 6;
 constexpr int kMaksPrzejscFiltra = 10;
 constexpr int kMaksGlosnosc = 100;
-constexpr int kOstatniProfesor = 5;
-constexpr int kOstatniKursor = 3;
+constexpr int kPierwszaDraperia = 1;
 constexpr int kOstatniaDraperia = 4;
-constexpr int kOstatniZegar = 2;
-
-int wyborWZakresie(int wartosc, int najwiekszy, int domyslny)
-{
-    return wartosc >= 0 && wartosc <= najwiekszy ? wartosc : domyslny;
-}
-
-QString naprawionaMuzyka(const QString &muzyka)
-{
-    QString wynik = muzyka.left(kMuzykaDlugosc);
-    for (QChar &znak : wynik) {
-        if (znak != u'0' && znak != u'1')
-            znak = u'1';
-    }
-    return wynik.leftJustified(kMuzykaDlugosc, u'1');
-}
 
 } // namespace
+
+QString plikOpcjiSystemowych(const QString &folderProfili)
+{
+    return folderProfili + QStringLiteral("fla.set");
+}
 
 TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik)
 {
@@ -66,7 +53,6 @@ TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik)
     o.Muzyka2 = logiczna(u"Muzyka2", d.Muzyka2);
     o.MuzykaGlosnosc = liczba(u"MuzykaGlosnosc", d.MuzykaGlosnosc);
     o.EfektyGlosnosc = liczba(u"EfektyGlosnosc", d.EfektyGlosnosc);
-    NaprawOpcjeSystemowe(o);
     return o;
 }
 
@@ -109,24 +95,24 @@ bool ZapiszOpcjeSystemowe(const QString &plik, const TOpcjeSystemowe &o, QString
     return false;
 }
 
-void NaprawOpcjeSystemowe(TOpcjeSystemowe &o)
+int glosnoscOdtwarzania(int glosnosc)
 {
-    const TOpcjeSystemowe d;
-    o.opcjaDoZmiany = wyborWZakresie(o.opcjaDoZmiany, kLiczbaPoziomow - 1, d.opcjaDoZmiany);
-    o.nrProfesora = wyborWZakresie(o.nrProfesora, kOstatniProfesor, d.nrProfesora);
-    o.nrKursora = wyborWZakresie(o.nrKursora, kOstatniKursor, d.nrKursora);
-    o.typdrap = wyborWZakresie(o.typdrap, kOstatniaDraperia, d.typdrap);
-    o.Zegar = wyborWZakresie(o.Zegar, kOstatniZegar, d.Zegar);
-    o.strozm = std::clamp(o.strozm, 0, kMaksPrzejscFiltra);
-    o.MuzykaGlosnosc = std::clamp(o.MuzykaGlosnosc, 0, kMaksGlosnosc);
-    o.EfektyGlosnosc = std::clamp(o.EfektyGlosnosc, 0, kMaksGlosnosc);
-    o.Muzyka1 = naprawionaMuzyka(o.Muzyka1);
-    o.koldrap &= 0x00FFFFFF;
+    return std::clamp(glosnosc, 0, kMaksGlosnosc);
+}
+
+int przejsciaFiltra(int strozm)
+{
+    return std::clamp(strozm, 0, kMaksPrzejscFiltra);
+}
+
+bool jestDraperia(int typdrap)
+{
+    return typdrap >= kPierwszaDraperia && typdrap <= kOstatniaDraperia;
 }
 
 bool ZastosujWspolnyPoziom(TOpcjeSystemowe &o, int ekranBiurka, std::vector<TCwiczenie> &cwiczenia)
 {
-    if (ekranBiurka < 2 || ekranBiurka > 5 || !o.czyZmienicOpcje)
+    if (ekranBiurka < 2 || ekranBiurka > 5 || !o.czyZmienicOpcje || !poprawnyPoziom(o.opcjaDoZmiany))
         return false;
     for (TCwiczenie &cwiczenie : cwiczenia)
         cwiczenie.poziom = o.opcjaDoZmiany;

@@ -33,9 +33,14 @@ struct TOpcjeSystemowe
     friend bool operator==(const TOpcjeSystemowe &, const TOpcjeSystemowe &) = default;
 };
 
+// The options file of a profile folder (ending with "/").
+QString plikOpcjiSystemowych(const QString &folderProfili);
+
 // Reads the options; a missing file, section or key, or a key that is not a
-// number, gives that key's default. Damaged values are mended on reading so
-// that no later step has to guard against them (see NaprawOpcjeSystemowe).
+// number, gives that key's default. Every value is kept as stored, also one
+// out of its range: each use that cannot take such a value keeps it in range
+// itself (the helpers below), and the options dialog's own rules decide what
+// a confirm stores back.
 TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik);
 
 // Writes all nineteen keys (booleans as "1"/"0") atomically, creating the
@@ -45,20 +50,22 @@ TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik);
 // replaced.
 bool ZapiszOpcjeSystemowe(const QString &plik, const TOpcjeSystemowe &opcje, QString *blad = nullptr);
 
-// Brings every value into its range:
-// - a choice out of range (nrProfesora 0..5, nrKursora 0..3, typdrap 0..4,
-//   Zegar 0..2, opcjaDoZmiany 0..4) becomes the key's default;
-// - the volumes are clamped to 0..100;
-// - strozm is clamped to 0..10: each pass filters the whole screen, so a
-//   huge count would freeze the program;
-// - Muzyka1 is cut to six characters and padded with "1"; a character other
-//   than "0" or "1" becomes "1";
-// - koldrap keeps only its colour bytes (0x00FFFFFF).
-void NaprawOpcjeSystemowe(TOpcjeSystemowe &opcje);
+// The volume a sound player is given: the sliders' range 0..100, whatever
+// number a damaged file holds.
+int glosnoscOdtwarzania(int glosnosc);
+
+// How many times the pattern filter runs: 0..10. Each pass filters the
+// whole screen, so a huge stored count would freeze the program.
+int przejsciaFiltra(int strozm);
+
+// Backdrop kinds 1 to 4 paint the screen behind the desk; any other kind
+// (0, or a number no version knows) leaves only the desk showing.
+bool jestDraperia(int typdrap);
 
 // Carries out a pending common-level request when an exercise view is shown
 // (desk screens 2 to 5): every exercise's level becomes opcjaDoZmiany and
 // the request is cleared. Returns true when it did, and the caller then
 // saves each exercise's progress and, on screens 2 and 3, rebuilds the desk
-// view. On other screens the request stays pending and false is returned.
+// view. On other screens, and while opcjaDoZmiany names no level, the
+// request stays pending and false is returned.
 bool ZastosujWspolnyPoziom(TOpcjeSystemowe &opcje, int ekranBiurka, std::vector<TCwiczenie> &cwiczenia);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 // The application's data: what the main window owns for the whole run.
@@ -56,6 +57,11 @@ struct StanAplikacji
     QStringList numeryCwiczen;
     std::vector<TCwiczenie> cwiczenia;
     int nrCwiczenia = 0;
+
+    // The exercise options panel: the value list as it was when the panel
+    // opened or a preset was chosen, and which of the ten preset marks show.
+    QString zrzutOpcji;
+    std::array<bool, kPodpoziomyNauki> pokazanePresety{};
 
     TTekstyPanelu teksty;
     KodyOdbiorcow kodyOdbiorcow;

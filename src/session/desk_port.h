@@ -60,8 +60,9 @@ public:
     virtual void kliknijListeGier() = 0;
 
     // Accepting the exercise options panel opened from screen 2 or 3 (the
-    // Next button on screens 4 and 5): compares, asks, stores and returns
-    // to the screen it was opened from.
+    // Next button on screens 4 and 5): the desk hands it to the panel's
+    // logic (session/options_panel.h), which compares, asks, stores and
+    // returns to the screen it was opened from.
     virtual void ZamknijOpcjeCwiczenia() = 0;
 
     // Closes the program's main form (which asks its own question).

@@ -1,6 +1,7 @@
 #include "session/desk_shape.h"
 
 #include "content/exercise_record.h"
+#include "options/system_options.h"
 #include "session/desk_screens.h"
 
 #include <QBitmap>
@@ -61,7 +62,6 @@ bool pelnyEkranDlaBiurka(QSize ekran, QRect obszarRoboczy, int typdrap)
 {
     constexpr int kWysokoscBezPaskow = 770;
     constexpr int kWysokoscBiurka = 768;
-    constexpr int kBezDraperii = 0;
-    return typdrap != kBezDraperii
+    return jestDraperia(typdrap)
            && (ekran.height() < kWysokoscBezPaskow || obszarRoboczy.height() < kWysokoscBiurka);
 }

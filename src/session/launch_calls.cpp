@@ -1,5 +1,7 @@
 #include "session/launch_calls.h"
 
+#include "options/exercise_options.h"
+
 #include <QFont>
 #include <QFontInfo>
 
@@ -14,18 +16,6 @@ constexpr std::array<const char16_t *, 10> kCzcionki = {
 
 constexpr int kEdycjaZKolorem = 2;
 constexpr int kTypScBezKoloru = 9;
-
-bool zmieniaSieWNieskonczonosci(int typ)
-{
-    return typ == 12 || typ == 16;
-}
-
-QString bezOstatniegoLimitu(QString wartosc)
-{
-    if (!wartosc.isEmpty())
-        wartosc.back() = u'1';
-    return wartosc;
-}
 
 } // namespace
 
@@ -55,10 +45,8 @@ OpcjeDoWyslania wywolaniaOpcji(const std::vector<TOpcja> &opcje, int nrEdycji, i
         } else if (opcja.key == u"rodzajCzcionki") {
             const QString nazwa = opcja.wartosc.isEmpty() ? QString() : nazwaCzcionki(opcja.wartosc.front());
             wynik.wywolania.append({funkcja, rodzina(nazwa) + u'#' + opcja.wartosc.mid(2)});
-        } else if (zmieniaSieWNieskonczonosci(opcja.typ) && czyNieskonczonosc) {
-            wynik.wywolania.append({funkcja, bezOstatniegoLimitu(opcja.wartosc)});
         } else {
-            wynik.wywolania.append({funkcja, opcja.wartosc});
+            wynik.wywolania.append({funkcja, wartoscDlaFilmu(opcja.typ, opcja.wartosc, czyNieskonczonosc)});
         }
     }
     return wynik;

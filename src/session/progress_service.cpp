@@ -22,8 +22,13 @@ void SerwisPostepu::wczytaj()
 
 WynikZapisuPostepu SerwisPostepu::zapisz(TRodzajPostepu rodzaj)
 {
+    return zapisz(rodzaj, m_stan.nrCwiczenia);
+}
+
+WynikZapisuPostepu SerwisPostepu::zapisz(TRodzajPostepu rodzaj, int indeks)
+{
     WynikZapisuPostepu wynik;
-    wynik.zapisano = zapiszBezZglaszania(rodzaj, &wynik.blad);
+    wynik.zapisano = zapiszBezZglaszania(rodzaj, indeks, &wynik.blad);
     if (!wynik.zapisano)
         zglos(wynik.blad);
     return wynik;
@@ -31,9 +36,14 @@ WynikZapisuPostepu SerwisPostepu::zapisz(TRodzajPostepu rodzaj)
 
 bool SerwisPostepu::zapiszBezZglaszania(TRodzajPostepu rodzaj, BladZapisu *blad)
 {
+    return zapiszBezZglaszania(rodzaj, m_stan.nrCwiczenia, blad);
+}
+
+bool SerwisPostepu::zapiszBezZglaszania(TRodzajPostepu rodzaj, int indeks, BladZapisu *blad)
+{
     BladZapisu wlasny;
     BladZapisu &opis = blad ? *blad : wlasny;
-    if (ZapiszPostep(rodzaj, m_stan.nrCwiczenia,
+    if (ZapiszPostep(rodzaj, indeks,
                      TDanePostepu{m_stan.folderProfili, m_stan.gracze, m_stan.cwiczenia, m_stan.oczko}, &opis))
         return true;
     // Refused before any file was touched: no player or no such exercise.

@@ -31,6 +31,8 @@ public:
     void wczytaj();
     // ZapiszPostep of the kind for the current exercise; a failure is reported.
     WynikZapisuPostepu zapisz(TRodzajPostepu rodzaj);
+    // The same for the exercise at `indeks` of the catalogue.
+    WynikZapisuPostepu zapisz(TRodzajPostepu rodzaj, int indeks);
     // The same without reporting, for the results, which take back what was
     // not stored before they report it themselves.
     bool zapiszBezZglaszania(TRodzajPostepu rodzaj, BladZapisu *blad);
@@ -38,6 +40,8 @@ public:
     void zglos(const BladZapisu &blad);
 
 private:
+    bool zapiszBezZglaszania(TRodzajPostepu rodzaj, int indeks, BladZapisu *blad);
+
     StanAplikacji &m_stan;
     std::function<void(const BladZapisu &)> m_zglos;
 };

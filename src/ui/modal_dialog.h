@@ -26,8 +26,9 @@ public:
     // Shows exactly the buttons of the set (flags of Przyciski) and lays
     // them out centred, in the order yes, no, OK, cancel.
     void UlozPrzyciski(quint16 przyciski);
-    // Presses the button of the answer, as a click would.
-    void odpowiedz(int odpowiedz);
+    // Presses the button of the answer, as a click would. A dialog that must
+    // check an answer first (the system options' OK) may stay open.
+    virtual void odpowiedz(int odpowiedz);
 
     int wynik = -1;
 

@@ -150,6 +150,7 @@ TEST(MainWindowGeometry, TheDeskIsWholeWithOrWithoutPanels)
         // window keeps its size.
         {{1024, 768}, {0, 0, 1024, 728}, 0, {1, 1}, false, {0, 0, 1, 1}},
         {{1920, 1080}, {0, 0, 1920, 1040}, 0, {1, 1}, false, {0, 0, 1, 1}},
+        {{1920, 1080}, {0, 0, 1920, 1040}, 7, {1, 1}, false, {0, 0, 1, 1}},
         {{1920, 1080}, {0, 0, 1920, 1040}, 3, {300, 0}, false, {0, 0, 300, 0}},
     };
     for (const Case &c : cases) {
@@ -178,9 +179,10 @@ TEST(Backdrop, KindsWithoutAPicture)
     EXPECT_EQ(colour.tlo, QColor(0x99, 0x66, 0x33));
     EXPECT_EQ(KolorDraperii(8421504), QColor(0x80, 0x80, 0x80));
 
+    // A kind that fla.set may hold but no version knows is no backdrop.
     const Draperia unknown = RysujDraperie(5, 4, QString(), 0x00336699, screen, QString());
     EXPECT_FALSE(unknown.pokazObraz);
-    EXPECT_FALSE(unknown.zmniejszDo1x1);
+    EXPECT_TRUE(unknown.zmniejszDo1x1);
     EXPECT_FALSE(unknown.tlo.isValid());
 }
 

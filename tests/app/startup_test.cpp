@@ -67,7 +67,7 @@ TEST_F(Startup, ReadsSystemOptionsAndPlayersAndPaintsTheBackdrop)
     TfrmMain main({installation});
     main.show();
     EXPECT_EQ(main.stan().opcje.typdrap, 1);
-    EXPECT_EQ(main.stan().opcje.nrProfesora, 4) << "out of range: the default";
+    EXPECT_EQ(main.stan().opcje.nrProfesora, 9) << "kept as stored; the assistant takes only 0..5";
     EXPECT_EQ(main.stan().gracze.nazwyGraczy, QStringList{QStringLiteral("Ola")});
     EXPECT_EQ(main.palette().color(QPalette::Window), QColor(255, 0, 0)) << "0x00BBGGRR";
 }

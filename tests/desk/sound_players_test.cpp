@@ -49,6 +49,17 @@ TEST_F(SoundPlayers, StartTheMusicAndTheEffectsHidden)
     EXPECT_EQ(effects(), QStringLiteral("40|2"));
 }
 
+// fla.set keeps any number it holds; the players get the sliders' range.
+TEST_F(SoundPlayers, StoredVolumesOutOfRangeReachThePlayersInRange)
+{
+    state.opcje.Muzyka1 = QStringLiteral("110000");
+    state.opcje.MuzykaGlosnosc = 150;
+    state.opcje.EfektyGlosnosc = -5;
+    players.uruchom(state, dialogs);
+    EXPECT_EQ(music(), QStringLiteral("startuj(110000,100)|playing"));
+    EXPECT_EQ(effects(), QStringLiteral("0|"));
+}
+
 TEST_F(SoundPlayers, EffectsSwitchedOffPlayAtVolumeZero)
 {
     state.opcje.Muzyka2 = false;

@@ -7,15 +7,20 @@
 #include "desk/add_player_dialog.h"
 #include "desk/desk_window.h"
 #include "desk/game_window.h"
+#include "desk/options_window.h"
+#include "desk/system_options_dialog.h"
 #include "dialog_answerer.h"
 #include "platform/dialog_port.h"
+#include "platform/keyboard_proxy.h"
 #include "platform/movie_host.h"
 #include "session/app_state.h"
 #include "session/click_sound.h"
 #include "sample_installation.h"
 #include "test_files.h"
+#include "ui/choice_row.h"
 #include "ui/drawn_list.h"
 #include "ui/main_window_registry.h"
+#include "ui/skin_picture_store.h"
 #include "ui/skrim_button.h"
 
 #include <QApplication>
@@ -54,6 +59,25 @@ void whenAddingPlayer(std::function<void(TfrmOknoModalneDodajGracza *)> act)
         else
             whenAddingPlayer(act);
     });
+}
+
+// Runs `act` on the system options dialog as soon as it is open.
+void whenSettingsOpen(std::function<void(TfrmOpcjeOgolnosystemowe *)> act)
+{
+    QTimer::singleShot(5, [act] {
+        auto *dialog = qobject_cast<TfrmOpcjeOgolnosystemowe *>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible())
+            act(dialog);
+        else
+            whenSettingsOpen(act);
+    });
+}
+
+// The row of the dialog whose label has the form's name.
+WierszWyboru *settingsRow(TfrmOpcjeOgolnosystemowe *dialog, const char *label)
+{
+    auto *caption = dialog->findChild<QLabel *>(QString::fromLatin1(label));
+    return caption ? qobject_cast<WierszWyboru *>(caption->parentWidget()) : nullptr;
 }
 
 // A left click in the middle of a control the user can see and use.
@@ -123,6 +147,9 @@ protected:
         zarejestrujOknoGlowne(main.get());
         main->PokazBiurko();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        // The user works in the program's window: it has the keyboard.
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
         for (const QString &text : user.shownTexts())
             EXPECT_TRUE(text.startsWith(QStringLiteral("Wystąpił problem z dźwiekiem"))) << qPrintable(text);
         game = desk().findChild<TfrmGra *>();
@@ -146,7 +173,16 @@ protected:
     void answerRightAndCheck();
     void playAgainAndLeave();
     void readTheStatistics();
+    void setPointerAndClock();
+    void tuneExercise1AtTheUsersLevel();
     void closeWithEscape();
+    void restartKeepsTheSettings();
+    // The screen pointer is the program's pointer `number`.
+    bool pointerIs(int number) const
+    {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        return cursor && cursor->pixmap().toImage() == main->obrazki().picture(QStringLiteral("CURSOR_%1").arg(number)).toImage();
+    }
 
     QTemporaryDir root;
     QString installation;
@@ -344,6 +380,87 @@ void FirstSession::readTheStatistics()
     EXPECT_EQ(totals.mid(2), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
 }
 
+// The settings button opens the system options: a stray "t" leaves them
+// open, a pointer chosen shows at once and Escape takes it back; then the
+// silver pointer and the digital clock are chosen and Enter stores them.
+void FirstSession::setPointerAndClock()
+{
+    ASSERT_TRUE(pointerIs(1));
+    bool cancelled = false;
+    whenSettingsOpen([this, &cancelled](TfrmOpcjeOgolnosystemowe *dialog) {
+        QTest::keyClick(dialog, Qt::Key_T);
+        EXPECT_TRUE(dialog->isVisible()) << "only OK and cancel end the dialog";
+        QTest::mouseClick(dialog->bKursor[3], Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(pointerIs(3)) << "the chalk pointer at once";
+        cancelled = true;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    ASSERT_NO_FATAL_FAILURE(click(desk().bUstawienia));
+    ASSERT_TRUE(cancelled);
+    EXPECT_TRUE(pointerIs(1)) << "cancel takes the pointer back";
+    EXPECT_EQ(state().opcje.nrKursora, 1);
+
+    whenSettingsOpen([](TfrmOpcjeOgolnosystemowe *dialog) {
+        QTest::mouseClick(dialog->bKursor[2], Qt::LeftButton, {}, QPoint(10, 10));
+        WierszWyboru *digital = settingsRow(dialog, "lblZegarCyfrowy");
+        ASSERT_NE(digital, nullptr);
+        QTest::mouseClick(digital, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(click(desk().bUstawienia));
+    EXPECT_TRUE(pointerIs(2)) << "the silver pointer stays";
+    EXPECT_EQ(state().opcje.nrKursora, 2);
+    EXPECT_EQ(state().opcje.Zegar, 0);
+    const QByteArray stored = readFile(profiles + QStringLiteral("fla.set"));
+    EXPECT_TRUE(stored.contains("nrKursora=2")) << stored.constData();
+    EXPECT_TRUE(stored.contains("Zegar=0"));
+}
+
+// At the user's own level the options button shows exercise 1's options;
+// the right arrow adds a digit, Enter asks whether to keep it, Tak stores
+// it, and the next game of exercise 1 gets the new count.
+void FirstSession::tuneExercise1AtTheUsersLevel()
+{
+    ASSERT_EQ(state().ekranBiurka, kEkranGracze);
+    ASSERT_NO_FATAL_FAILURE(click(desk().bDalej));
+    ASSERT_EQ(state().ekranBiurka, kEkranCwiczenia);
+    ASSERT_NO_FATAL_FAILURE(click(desk().bUzytkownika));
+    ASSERT_EQ(exercise1().poziom, kPoziomUzytkownika);
+    int clicks = 0;
+    ustawDzwiekKlikniecia([&clicks] { ++clicks; });
+    ASSERT_NO_FATAL_FAILURE(click(desk().bOpcje));
+    EXPECT_EQ(clicks, 1) << "one click sound for one press";
+    ustawDzwiekKlikniecia({});
+    ASSERT_EQ(state().ekranBiurka, kEkranOpcjeCwiczen);
+    auto *panel = desk().findChild<TfrmOpcje *>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->sfOpcje->moviePath(), installation + QStringLiteral("EXERCISES/opcje.qml"));
+    const QString before = panel->sfOpcje->call(QStringLiteral("get_vars"));
+    const int digits = before.section(u';', 0, 0).toInt();
+    ASSERT_GT(digits, 0) << qPrintable(before);
+
+    // The offscreen platform gives no window the keyboard back after the
+    // dialogs and progress windows, as a desktop does.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QTest::keyClick(panel->edPatencik, Qt::Key_Right);
+    DialogAnswerer user({OdpowiedzTak});
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &desk(), Qt::Key_Return);
+    EXPECT_EQ(user.shownTexts(), QStringList{state().teksty.ZMIANY_W_OPCJACH});
+    EXPECT_EQ(state().ekranBiurka, kEkranCwiczenia);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(exercise1().wartosciGracza.value(0), QString::number(digits + 1));
+
+    ASSERT_NO_FATAL_FAILURE(click(desk().bStart));
+    ASSERT_NE(movie(), nullptr);
+    EXPECT_EQ(QQmlProperty::read(movie(), QStringLiteral("liczbaCyfr")).toInt(), digits + 1);
+    DialogAnswerer leave({OdpowiedzTak});
+    ASSERT_NO_FATAL_FAILURE(click(desk().bWybierzCw));
+    EXPECT_EQ(state().ekranBiurka, kEkranCwiczenia);
+}
+
 // Escape on the desk asks whether to leave; Tak closes the program.
 void FirstSession::closeWithEscape()
 {
@@ -361,6 +478,17 @@ void FirstSession::closeWithEscape()
     EXPECT_FALSE(desk().isVisible());
 }
 
+// The next start reads the pointer and the clock chosen.
+void FirstSession::restartKeepsTheSettings()
+{
+    main.reset();
+    zarejestrujOknoGlowne(nullptr);
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(state().opcje.nrKursora, 2);
+    EXPECT_EQ(state().opcje.Zegar, 0);
+    EXPECT_TRUE(pointerIs(2));
+}
+
 } // namespace
 
 TEST_F(FirstSession, FromTheFirstPlayerThroughOneExerciseToClosing)
@@ -372,5 +500,8 @@ TEST_F(FirstSession, FromTheFirstPlayerThroughOneExerciseToClosing)
     ASSERT_NO_FATAL_FAILURE(answerRightAndCheck());
     ASSERT_NO_FATAL_FAILURE(playAgainAndLeave());
     ASSERT_NO_FATAL_FAILURE(readTheStatistics());
+    ASSERT_NO_FATAL_FAILURE(setPointerAndClock());
+    ASSERT_NO_FATAL_FAILURE(tuneExercise1AtTheUsersLevel());
     ASSERT_NO_FATAL_FAILURE(closeWithEscape());
+    ASSERT_NO_FATAL_FAILURE(restartKeepsTheSettings());
 }

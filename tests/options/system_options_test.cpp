@@ -1,3 +1,4 @@
+#include "options/dialog_rules.h"
 #include "options/system_options.h"
 #include "platform/ini_file.h"
 #include "test_files.h"
@@ -124,7 +125,6 @@ TEST_F(SystemOptions, WriteStoresAllNineteenKeysAndReadsBackTheSame)
     EXPECT_EQ(IniFile(fresh).readString(kUstaw, u"Muzyka2"_s, QString()), u"1"_s);
 }
 
-// Damaged values are mended as they are read; everything else keeps its default.
 // A 300 MB fla.set used to take seconds and gigabytes to read; now it is
 // not read at all, and the options dialog cannot replace it with nineteen
 // keys either. A sparse file keeps the test fast.
@@ -144,7 +144,9 @@ TEST_F(SystemOptions, OversizedFileGivesTheDefaultsAndIsNeverReplaced)
     EXPECT_EQ(big.read(start.size()), start);
 }
 
-TEST_F(SystemOptions, OutOfRangeValuesAreBroughtIntoRange)
+// Reading keeps every stored value as it is, out of range or not: the uses
+// that cannot take one keep it in range themselves.
+TEST_F(SystemOptions, StoredValuesAreReadAsStored)
 {
     struct Case
     {
@@ -152,27 +154,17 @@ TEST_F(SystemOptions, OutOfRangeValuesAreBroughtIntoRange)
         void (*expect)(TOpcjeSystemowe &);
     };
     const Case cases[] = {
-        {"nrProfesora=9", [](TOpcjeSystemowe &) {}},
-        {"nrProfesora=-1", [](TOpcjeSystemowe &) {}},
-        {"nrProfesora=0", [](TOpcjeSystemowe &o) { o.nrProfesora = 0; }},
-        {"nrKursora=4", [](TOpcjeSystemowe &) {}},
-        {"nrKursora=0", [](TOpcjeSystemowe &o) { o.nrKursora = 0; }},
-        {"typdrap=7", [](TOpcjeSystemowe &) {}},
-        {"typdrap=4", [](TOpcjeSystemowe &o) { o.typdrap = 4; }},
-        {"Zegar=3", [](TOpcjeSystemowe &) {}},
-        {"opcjaDoZmiany=5", [](TOpcjeSystemowe &) {}},
-        {"opcjaDoZmiany=4", [](TOpcjeSystemowe &o) { o.opcjaDoZmiany = 4; }},
-        {"MuzykaGlosnosc=250", [](TOpcjeSystemowe &o) { o.MuzykaGlosnosc = 100; }},
-        {"EfektyGlosnosc=-5", [](TOpcjeSystemowe &o) { o.EfektyGlosnosc = 0; }},
-        {"strozm=100000", [](TOpcjeSystemowe &o) { o.strozm = 10; }},
-        {"strozm=-3", [](TOpcjeSystemowe &o) { o.strozm = 0; }},
-        {"Muzyka1=11", [](TOpcjeSystemowe &) {}},
-        {"Muzyka1=0101010101", [](TOpcjeSystemowe &o) { o.Muzyka1 = u"010101"_s; }},
-        {"Muzyka1=0x0", [](TOpcjeSystemowe &o) { o.Muzyka1 = u"010111"_s; }},
-        {"Muzyka1=", [](TOpcjeSystemowe &) {}},
-        {"koldrap=2131899478", [](TOpcjeSystemowe &o) { o.koldrap = 0x123456; }},
-        {"koldrap=-1", [](TOpcjeSystemowe &o) { o.koldrap = 0xFFFFFF; }},
-        {"Kursor=12345", [](TOpcjeSystemowe &o) { o.Kursor = 12345; }},
+        {"nrProfesora=9", [](TOpcjeSystemowe &o) { o.nrProfesora = 9; }},
+        {"nrKursora=4", [](TOpcjeSystemowe &o) { o.nrKursora = 4; }},
+        {"typdrap=7", [](TOpcjeSystemowe &o) { o.typdrap = 7; }},
+        {"Zegar=5", [](TOpcjeSystemowe &o) { o.Zegar = 5; }},
+        {"opcjaDoZmiany=5", [](TOpcjeSystemowe &o) { o.opcjaDoZmiany = 5; }},
+        {"MuzykaGlosnosc=150", [](TOpcjeSystemowe &o) { o.MuzykaGlosnosc = 150; }},
+        {"EfektyGlosnosc=-5", [](TOpcjeSystemowe &o) { o.EfektyGlosnosc = -5; }},
+        {"strozm=100000", [](TOpcjeSystemowe &o) { o.strozm = 100000; }},
+        {"Muzyka1=11", [](TOpcjeSystemowe &o) { o.Muzyka1 = u"11"_s; }},
+        {"Muzyka1=0x0", [](TOpcjeSystemowe &o) { o.Muzyka1 = u"0x0"_s; }},
+        {"koldrap=-1", [](TOpcjeSystemowe &o) { o.koldrap = -1; }},
         {"Kursor=-7", [](TOpcjeSystemowe &o) { o.Kursor = -7; }},
     };
     for (const Case &c : cases) {
@@ -181,6 +173,37 @@ TEST_F(SystemOptions, OutOfRangeValuesAreBroughtIntoRange)
         c.expect(expected);
         EXPECT_EQ(readFrom(QByteArray("[USTAW]\n") + c.line + '\n'), expected);
     }
+}
+
+// A stored volume: what the dialog's slider shows and a confirm stores, and
+// what the sound players are given.
+TEST(StoredVolume, DialogAndPlayersKeepTheSlidersRange)
+{
+    struct Case
+    {
+        int stored;
+        int shown;
+        int played;
+    };
+    const Case cases[] = {
+        {20, 20, 20}, {0, 0, 0}, {100, 100, 100}, {150, 50, 100}, {101, 50, 100}, {-5, 50, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(pozycjaSuwaka(c.stored), c.shown);
+        EXPECT_EQ(glosnoscOdtwarzania(c.stored), c.played);
+    }
+}
+
+TEST(UsesOfStoredValues, KeepThemInRange)
+{
+    EXPECT_EQ(przejsciaFiltra(100000), 10) << "each pass filters the whole screen";
+    EXPECT_EQ(przejsciaFiltra(-3), 0);
+    EXPECT_EQ(przejsciaFiltra(4), 4);
+    for (int kind : {1, 2, 3, 4})
+        EXPECT_TRUE(jestDraperia(kind)) << kind;
+    for (int kind : {0, 5, -1, 200})
+        EXPECT_FALSE(jestDraperia(kind)) << kind;
 }
 
 TEST(CommonLevel, AppliesOnExerciseScreensAndStaysPendingElsewhere)
@@ -207,6 +230,18 @@ TEST(CommonLevel, AppliesOnExerciseScreensAndStaysPendingElsewhere)
             EXPECT_EQ(cwiczenia[2].poziom, 3);
         }
     }
+}
+
+TEST(CommonLevel, ALevelThatNamesNoLevelStaysPending)
+{
+    TOpcjeSystemowe o;
+    o.czyZmienicOpcje = true;
+    o.opcjaDoZmiany = 7;
+    std::vector<TCwiczenie> cwiczenia(1);
+    cwiczenia[0].poziom = 4;
+    EXPECT_FALSE(ZastosujWspolnyPoziom(o, 2, cwiczenia));
+    EXPECT_TRUE(o.czyZmienicOpcje);
+    EXPECT_EQ(cwiczenia[0].poziom, 4);
 }
 
 TEST(CommonLevel, NoRequestChangesNothing)

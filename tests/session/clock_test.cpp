@@ -109,17 +109,22 @@ TEST(Thermometer, CoverGrowsFromNothingToTheFullHeight)
     }
 }
 
+// "No clock", and a hand-set `Zegar` that names no clock (the options file
+// keeps it as stored): the empty face and nothing else.
 TEST(NoClock, ShowsNothingButTheEmptyFace)
 {
-    ZegarCwiczenia clock;
-    for (const char16_t *field : {u"90", u"45", u"0"}) {
-        const std::optional<WidokZegara> view = clock.tik(QString::fromUtf16(field), kBezZegara);
-        ASSERT_TRUE(view);
-        EXPECT_EQ(view->tarcza, TarczaZegara::pBezZegar);
-        EXPECT_EQ(view->tekstWidoczny, false);
-        EXPECT_FALSE(view->tekst);
-        EXPECT_EQ(view->termometrWidoczny, false);
-        EXPECT_FALSE(view->wysokoscPokrywy);
+    for (const int kind : {int(kBezZegara), 5, -1}) {
+        SCOPED_TRACE(kind);
+        ZegarCwiczenia clock;
+        for (const char16_t *field : {u"90", u"45", u"0"}) {
+            const std::optional<WidokZegara> view = clock.tik(QString::fromUtf16(field), kind);
+            ASSERT_TRUE(view);
+            EXPECT_EQ(view->tarcza, TarczaZegara::pBezZegar);
+            EXPECT_EQ(view->tekstWidoczny, false);
+            EXPECT_FALSE(view->tekst);
+            EXPECT_EQ(view->termometrWidoczny, false);
+            EXPECT_FALSE(view->wysokoscPokrywy);
+        }
     }
 }
 

@@ -5,8 +5,6 @@
 
 namespace skin {
 
-namespace {
-
 // Wood around, a paper sheet inside: every dialog of the program starts so.
 QImage dialogSheet(const SkinPicture &picture, quint32 seed)
 {
@@ -28,6 +26,8 @@ QImage dialogSheet(const SkinPicture &picture, quint32 seed)
     painter.drawRect(box.adjusted(1, 1, -1, -1));
     return image;
 }
+
+namespace {
 
 // The message dialog: text at 8,15 440 × 64, buttons at top 83.
 QImage messageBackground(const SkinPicture &picture)
@@ -118,25 +118,6 @@ QImage addPlayerBackground(const SkinPicture &picture)
     return image;
 }
 
-// The mode boxes: a white square with a blue rim; checked, a green tick.
-QImage choiceBox(const SkinPicture &picture)
-{
-    const bool checked = picture.base == u"cbWyborZaznaczony";
-    QImage image = canvas(picture.size);
-    QPainter painter(&image);
-    prepare(painter);
-    const QRectF box = QRectF(QPointF(0, 0), picture.size).adjusted(1, 1, -1, -1);
-    QLinearGradient face(box.topLeft(), box.bottomLeft());
-    face.setColorAt(0, QColor(0xEE, 0xF0, 0xF4));
-    face.setColorAt(1, Qt::white);
-    painter.setPen(QPen(colour::ink, 1.4));
-    painter.setBrush(face);
-    painter.drawRoundedRect(box, 3.5, 3.5);
-    if (checked)
-        drawGlyph(painter, Glyph::Check, box.adjusted(1.5, 1.5, -1.5, -1.5), colour::green.darker(115));
-    return image;
-}
-
 // The update window's colour, that of its bar and status.
 const QColor kMaroon(0x80, 0x00, 0x00);
 
@@ -193,8 +174,10 @@ QImage paintDialog(const SkinPicture &picture)
         return cancelUpdate(picture);
     if (picture.base == u"pTloDodajGracza")
         return addPlayerBackground(picture);
-    if (picture.base.startsWith(u"cbWybor"))
-        return choiceBox(picture);
+    if (picture.base == u"pTloOpcjiSystemowych")
+        return systemOptionsBackground(picture);
+    if (picture.base == u"pTloKoloru")
+        return colourPickerBackground(picture);
     return messageBackground(picture);
 }
 

@@ -22,7 +22,14 @@ QImage paintClock(const SkinPicture &picture);         // clock panel and thermo
 QImage paintCharacter(const SkinPicture &picture);     // assistants and pointers
 QImage paintExercise(const SkinPicture &picture);      // img01 … img19
 QImage paintMisc(const SkinPicture &picture);          // logo, panels, icons
-QImage paintDialog(const SkinPicture &picture);        // dialog backgrounds and check boxes
+QImage paintDialog(const SkinPicture &picture);        // dialog backgrounds
+QImage paintDialogControl(const SkinPicture &picture); // marks, sliders, drop-down buttons
+
+// Wood around, a paper sheet inside: the start of every dialog background.
+QImage dialogSheet(const SkinPicture &picture, quint32 seed);
+// The backgrounds of the system options dialog and of its colour picker.
+QImage systemOptionsBackground(const SkinPicture &picture);
+QImage colourPickerBackground(const SkinPicture &picture);
 
 // The welcome picture of the edition (LANG/<language>/<edition>/start.jpg).
 QImage paintWelcomePicture();

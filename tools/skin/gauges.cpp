@@ -161,7 +161,8 @@ QImage presetMark(const SkinPicture &picture)
     QPainter painter(&image);
     prepare(painter);
     const QColor tone = QColor::fromHsv(120 - (picture.number - 1) * 13, 170, 205);
-    const QRectF face = buttonFace(painter, QRectF(QPointF(0, 0), picture.size), tone, State::Normal, 6);
+    const QRectF face = buttonFace(painter, QRectF(2, 0, picture.size.width() - 4, picture.size.height() - 4), tone,
+                                   State::Normal, 4);
     caption(painter, face.adjusted(1, 2, -1, -2), QString::number(picture.number), Qt::white, 11);
     return image;
 }

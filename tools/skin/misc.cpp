@@ -111,8 +111,10 @@ QImage notebookHeader(const SkinPicture &picture)
     return image;
 }
 
-// The preset strip (marks at x 131 + 35·(n−1), y 4, 17 × 31): with slots for
-// the marks, or plain when presets do not apply.
+// The preset strip (marks at x 131 + 35·(n−1), y 4, 17 × 31): with a
+// numbered slot for each mark, or, when presets do not apply, a note where
+// they are found. Slots and marks are drawn 13 wide in the middle of their
+// place, so that the tenth ends with the strip.
 QImage presetStrip(const SkinPicture &picture)
 {
     const bool withSlots = picture.base == u"pPobierzTlo";
@@ -120,19 +122,22 @@ QImage presetStrip(const SkinPicture &picture)
     QPainter painter(&image);
     prepare(painter);
     const QRectF box = QRectF(QPointF(0, 0), picture.size).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath strip;
-    strip.addRoundedRect(box, 10, 10);
-    fillPaper(painter, box, 10, false);
-    if (!withSlots)
+    fillPaper(painter, box, 6, false);
+    if (!withSlots) {
+        painter.setFont(font(11, false));
+        painter.setPen(QColor(colour::ink.red(), colour::ink.green(), colour::ink.blue(), 150));
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("Poziomy nauki do skopiowania: na poziomie Użytkownika"));
         return image;
+    }
     painter.setFont(font(11));
     painter.setPen(colour::ink);
     painter.drawText(QRectF(10, 0, 114, box.height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Poziomy nauki:"));
     for (int n = 0; n < 10; ++n) {
-        const QRectF slot(131 + 35 * n, 4, 17, 31);
+        const QRectF slot(133 + 35 * n, 4.5, 13, 26);
         painter.setPen(QPen(QColor(0x9C, 0x84, 0x5C, 160), 1, Qt::DashLine));
         painter.setBrush(QColor(0xE9, 0xDC, 0xC0, 160));
-        painter.drawRoundedRect(slot, 5, 5);
+        painter.drawRoundedRect(slot, 4, 4);
+        caption(painter, slot.adjusted(-1, 0, 1, 0), QString::number(n + 1), QColor(0x9C, 0x84, 0x5C), 8, false);
     }
     return image;
 }

@@ -18,6 +18,9 @@ QImage paintSkinPicture(const SkinPicture &picture)
 {
     switch (picture.group) {
     case SkinGroup::FourStateButton:
+        if (picture.base == u"pRozwin")
+            return paintDialogControl(picture);
+        return paintButton(picture);
     case SkinGroup::StatisticsButton:
         return paintButton(picture);
     case SkinGroup::TwoStateButton:
@@ -43,6 +46,8 @@ QImage paintSkinPicture(const SkinPicture &picture)
         return paintMisc(picture);
     case SkinGroup::Dialog:
         return paintDialog(picture);
+    case SkinGroup::DialogControl:
+        return paintDialogControl(picture);
     }
     return canvas(picture.size);
 }
