@@ -102,7 +102,9 @@ void TSkrimButton::mouseReleaseEvent(QMouseEvent *event)
         if (!alive)
             return;
     }
-    display(m_over);
+    // The click may have disabled the button (a level chosen, a game
+    // started): it must not go on looking clickable.
+    display(isEnabled() ? m_over : m_disabled);
 }
 
 void TSkrimButton::display(const QPixmap &picture)

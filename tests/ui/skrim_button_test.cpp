@@ -160,6 +160,23 @@ TEST_F(SkrimButtonTest, ClickPlaysTheSoundFirstAndOnlyWhenReleasedOnTheButton)
     EXPECT_TRUE(log.empty());
 }
 
+// A click that disables its own button (a level chosen, a game started
+// whose movie turns next off) leaves it looking disabled, not hovered.
+TEST_F(SkrimButtonTest, AClickThatDisablesTheButtonLeavesItsDisabledPicture)
+{
+    const std::pair<bool, QRgb> cases[] = {{false, kDisabled}, {true, kOver}};
+    for (const auto &[staysEnabled, expected] : cases) {
+        m_button.setEnabledState(true);
+        const QMetaObject::Connection handler = QObject::connect(
+            &m_button, &TSkrimButton::clicked, [this, staysEnabled] { m_button.setEnabledState(staysEnabled); });
+        send(m_button, Event::Enter);
+        send(m_button, Event::Press);
+        send(m_button, Event::Release);
+        EXPECT_EQ(shown(m_button), expected) << "stays enabled: " << staysEnabled;
+        QObject::disconnect(handler);
+    }
+}
+
 TEST_F(SkrimButtonTest, TakesItsFourPicturesFromTheStoreByBaseName)
 {
     QTemporaryDir dir;
