@@ -226,6 +226,8 @@ private:
     void pokazHtml(const QString &html);
 
     // desk_statistics.cpp
+    // The statistics page of the level with `wierszy` rows from `pozycja` on.
+    void pokazStroneStatystyk(int poziom, int pozycja, int wierszy);
     void ulozTabeleStatystyk(bool nauka);
 
     // desk_players.cpp

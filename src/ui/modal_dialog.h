@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,9 @@ public:
     void UlozPrzyciski(quint16 przyciski);
     // Presses the button of the answer, as a click would.
     void odpowiedz(int odpowiedz);
+    // Grows the dialog downwards when the text needs more lines than its
+    // place holds, so that the text keeps clear of the buttons.
+    void dopasujDoTresci();
 
     int wynik = -1;
 
@@ -46,6 +50,7 @@ protected:
 
 private:
     StanAplikacji &m_stan;
+    QPixmap m_tlo;
 };
 
 // Registers the program's pointers again and sets the chosen one, once the
