@@ -242,6 +242,7 @@ private:
     void ustawMaske();
 
     void przywrocKursor();
+    void otworzStrone(const QUrl &adres);
     int biezacyPoziom() const;
     bool jestCwiczenie() const;
     QString nazwaCwiczeniaZListy() const;
