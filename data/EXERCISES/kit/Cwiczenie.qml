@@ -67,7 +67,6 @@ Rectangle {
     readonly property bool asystentNaGorze: asystentY < gra.height / 2
     readonly property bool asystentZLewej: asystentX < gra.width / 2
     property bool zegarNaBiurku: false  // ticks were sent: TIME END must clear the desk's clock
-    property alias przyciskPamietam: pamietam
 
     signal przygotowanie()
     signal poczatekPokazu()
@@ -304,6 +303,8 @@ Rectangle {
         tekst: gra.tekst(Sprawdzanie.pozycjaTekstu(gra.wynik))
     }
 
+    // The same place in every exercise, so a child finds it at once; the
+    // exercises keep it free while they show their material.
     Przycisk {
         id: pamietam
         objectName: "pamietam"
