@@ -39,6 +39,7 @@ public:
     // PortOknaGry
     void ustawFolderFilmow(const QString &folder) override;
     void ustawObslugePolecen(std::function<void(const QString &, const QString &)> obsluga) override;
+    void ustawKliknieciePauzy(std::function<void()> obsluga) override;
     void wczytajFilm(FilmGry film, const QString &plik) override;
     QString wywolaj(FilmGry film, const QString &funkcja, const QStringList &argumenty = {}) override;
     void odtworz(FilmGry film) override;
@@ -48,6 +49,7 @@ public:
     void ustawFokusKlawiatury() override;
     void pokazKomentarz(int rodzaj, int x, int y, bool zmiana) override;
     void ukryjKomentarz() override;
+    void czytajPolecenie(const QString &tekst) override;
 
     MovieHost *sfGra = nullptr;
     MovieHost *sfPauza = nullptr;
@@ -66,6 +68,7 @@ private:
 
     Asystent m_asystent;
     std::function<void(const QString &, const QString &)> m_obsluga;
+    std::function<void()> m_kliknieciePauzy;
     std::function<void()> m_przywrocKursor;
     std::function<void()> m_strzalka;
 };
