@@ -79,6 +79,9 @@ private:
     // player asked for it.
     void wstrzymaj(bool klikniecie);
     void wznow();
+    // The watchdog stopped the exercise movie.
+    void filmZatrzymany();
+    void zakonczZatrzymanyFilm();
 
     StanAplikacji &m_stan;
     PortOknaGry &m_okno;

@@ -97,14 +97,20 @@ void TSkrimButton::mouseReleaseEvent(QMouseEvent *event)
     if (click) {
         // a click handler may close the window that owns the button
         const QPointer<TSkrimButton> alive(this);
-        GrajKlikniecie();
-        Q_EMIT clicked();
+        this->click();
         if (!alive)
             return;
     }
     // The click may have disabled the button (a level chosen, a game
     // started): it must not go on looking clickable.
     display(isEnabled() ? m_over : m_disabled);
+}
+
+void TSkrimButton::click()
+{
+    if (m_clickSound)
+        GrajKlikniecie();
+    Q_EMIT clicked();
 }
 
 void TSkrimButton::display(const QPixmap &picture)
