@@ -75,6 +75,15 @@ void TSkrimButton::leaveEvent(QEvent *event)
         display(m_enabled);
 }
 
+// Disabled by any means (setEnabled, a disabled parent), the button shows
+// its disabled picture, so that it never looks clickable while it is not.
+void TSkrimButton::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        display(isEnabled() ? m_enabled : m_disabled);
+}
+
 void TSkrimButton::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
