@@ -13,7 +13,10 @@
 #include <QTextFrame>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextTable>
+
+#include <memory>
 
 namespace {
 
@@ -60,7 +63,7 @@ void TfrmBiurko::PokazStatystyki()
     // Every row when all fit the notebook; sixteen at a time under the
     // scroll bar only when they do not.
     pokazStroneStatystyk(poziom, 0, wierszy);
-    const bool mieszczaSie = memOpisCw->document()->size().height() <= memOpisCw->viewport()->height();
+    const bool mieszczaSie = wysokoscStrony() <= memOpisCw->contentsRect().height();
     {
         // A smaller maximum may move the position; the page is built below.
         const QSignalBlocker cicho(sbNotatnik);
@@ -69,6 +72,15 @@ void TfrmBiurko::PokazStatystyki()
     sbNotatnik->setVisible(!mieszczaSie && wierszy > kWierszeNotatnika);
     if (!mieszczaSie)
         pokazStroneStatystyk(poziom, sbNotatnik->value(), kWierszeNotatnika);
+}
+
+// Measured on a copy at the view's width: the view lays its own page out
+// only once it is shown.
+qreal TfrmBiurko::wysokoscStrony() const
+{
+    const std::unique_ptr<QTextDocument> kopia(memOpisCw->document()->clone());
+    kopia->setTextWidth(memOpisCw->contentsRect().width());
+    return kopia->size().height();
 }
 
 void TfrmBiurko::pokazStroneStatystyk(int poziom, int pozycja, int wierszy)

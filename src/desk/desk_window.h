@@ -228,6 +228,8 @@ private:
     // desk_statistics.cpp
     // The statistics page of the level with `wierszy` rows from `pozycja` on.
     void pokazStroneStatystyk(int poziom, int pozycja, int wierszy);
+    // The height of the page shown, laid out at the view's width.
+    qreal wysokoscStrony() const;
     void ulozTabeleStatystyk(bool nauka);
 
     // desk_players.cpp
