@@ -127,8 +127,9 @@ TfrmOknoModalneDodajGracza::TfrmOknoModalneDodajGracza(const TfrmPictures &obraz
     QPalette uwaga = lblWybierzTryb->palette();
     uwaga.setColor(QPalette::WindowText, kKolorUwagi);
     lblWybierzTryb->setPalette(uwaga);
-    lblWybierzTryb->adjustSize();
-    lblWybierzTryb->move(lblStandardowy->geometry().right() + 16, 120);
+    // under the boxes, where it has room and reads as their caption
+    lblWybierzTryb->setGeometry(30, 177, 321, 18);
+    lblWybierzTryb->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(30, 142, 321, 26);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);

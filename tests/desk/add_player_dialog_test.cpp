@@ -95,7 +95,8 @@ TEST_F(AddPlayerDialog, OkNeedsBothANameAndAMode)
     type(QStringLiteral("Ola"));
     EXPECT_FALSE(okEnabled()) << "a name alone is not enough";
     EXPECT_FALSE(dialog->lblWybierzTryb->isHidden()) << "the dialog says what is missing";
-    EXPECT_LT(dialog->lblWybierzTryb->geometry().right(), dialog->width());
+    EXPECT_FALSE(dialog->lblWybierzTryb->geometry().intersects(dialog->Label1->geometry()));
+    EXPECT_LT(dialog->lblWybierzTryb->geometry().bottom(), dialog->bOk->y());
     click(dialog->bOk);
     EXPECT_EQ(dialog->wynik, OdpowiedzBrak) << "a disabled OK does not answer";
 
