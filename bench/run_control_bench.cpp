@@ -63,6 +63,7 @@ public:
     void ustawDalej(bool) override {}
     void pokazZegar(const WidokZegara &) override { ++shown; }
     void sladTestowy(const QString &) override {}
+    void czytajPolecenie(const QString &) override {}
 };
 
 // The desk window, the exercise window on it and the run control over them.

@@ -2,7 +2,8 @@ import QtQuick
 
 // The pause screen. startuj("0") lays a translucent veil with a "Pauza" card
 // over the exercise, which stays visible beneath; startuj("1") replaces the
-// exercise with a calm sky, a dozing owl on a cloud and the same card.
+// exercise with a calm sky, a dozing owl on a cloud and the same card. A
+// click anywhere resumes (the program sees it), and the card says so.
 Item {
     id: root
     width: 900
@@ -99,7 +100,7 @@ Item {
         objectName: "karta"
         visible: root.pokazany
         width: 400
-        height: 236
+        height: 272
         x: root.zakrywa ? 360 : (root.width - width) / 2
         y: (root.height - height) / 2
 
@@ -162,6 +163,35 @@ Item {
             font.family: "DejaVu Sans"
             font.pixelSize: 20
             color: "#6A819A"
+        }
+
+        Rectangle {
+            objectName: "podpowiedz"
+            x: (parent.width - width) / 2
+            y: 214
+            width: wskazowka.implicitWidth + 40
+            height: 38
+            radius: 19
+            color: "#E3F1F7"
+            border.width: 2
+            border.color: "#9CC6D9"
+
+            Text {
+                id: wskazowka
+                anchors.centerIn: parent
+                text: "Kliknij, aby grać dalej"
+                font.family: "DejaVu Sans"
+                font.bold: true
+                font.pixelSize: 19
+                color: "#2E6F8E"
+            }
+
+            SequentialAnimation on opacity {
+                running: root.pokazany
+                loops: Animation.Infinite
+                NumberAnimation { to: 0.55; duration: 1100; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 1; duration: 1100; easing.type: Easing.InOutSine }
+            }
         }
 
         NumberAnimation on scale {

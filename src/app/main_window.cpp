@@ -333,9 +333,8 @@ void TfrmMain::DokonczAktualizacje()
 
 bool TfrmMain::FormCloseQuery()
 {
-    return m_dialogi->PokazKomunikat(m_stan.teksty.WYJSCIE_Z_PROGRAMU, Przyciski::Pytanie, Wlasciciel::Biurko,
-                                     kTekstZwykly)
-           == OdpowiedzTak;
+    // Asked over a running game, the question holds the game still.
+    return m_sterowanie->zapytajNadGra(m_stan.teksty.WYJSCIE_Z_PROGRAMU) == OdpowiedzTak;
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

@@ -17,6 +17,7 @@ namespace {
 constexpr int kTrybStandardowy = 0;
 constexpr int kTrybUproszczony = 1;
 const QColor kKolorTekstu(0x1B, 0x3F, 0x9E);
+const QColor kKolorUwagi(0xC0, 0x4A, 0x10); // the hint that a choice is missing
 
 // Drops every character a name may not hold, however the text arrives
 // (typed, pasted, dropped), so that the rule does not depend on the keys.
@@ -85,6 +86,7 @@ TfrmOknoModalneDodajGracza::TfrmOknoModalneDodajGracza(const TfrmPictures &obraz
     , Label1(napis(this,
                    QStringLiteral("Tryb uproszczony polecany jest dla początkujących lub młodszych użytkowników."),
                    10))
+    , lblWybierzTryb(napis(this, QStringLiteral("Wybierz tryb"), 11))
     , Image9(new QWidget(this))
     , Image2(new QWidget(this))
 {
@@ -121,6 +123,13 @@ TfrmOknoModalneDodajGracza::TfrmOknoModalneDodajGracza(const TfrmPictures &obraz
     }
     lblUproszczony->move(60, 120);
     lblStandardowy->move(197, 120);
+    lblWybierzTryb->setFont(verdana(11, true));
+    QPalette uwaga = lblWybierzTryb->palette();
+    uwaga.setColor(QPalette::WindowText, kKolorUwagi);
+    lblWybierzTryb->setPalette(uwaga);
+    // under the boxes, where it has room and reads as their caption
+    lblWybierzTryb->setGeometry(30, 177, 321, 18);
+    lblWybierzTryb->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(30, 142, 321, 26);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
@@ -166,6 +175,7 @@ void TfrmOknoModalneDodajGracza::wybierzTryb(int tryb)
     cbTrybUproszczonyN->setVisible(!uproszczony);
     cbTrybStandardT->setVisible(!uproszczony);
     cbTrybStandardN->setVisible(uproszczony);
+    lblWybierzTryb->hide();
     ustawPrzyciskOk();
 }
 

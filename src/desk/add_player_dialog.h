@@ -36,6 +36,8 @@ public:
     QLabel *lblUproszczony;
     QLabel *lblStandardowy;
     QLabel *Label1;
+    // Says why OK stays grey until a mode is chosen.
+    QLabel *lblWybierzTryb;
     // Invisible click areas over the two mode choices.
     QWidget *Image9;
     QWidget *Image2;

@@ -22,7 +22,7 @@ void Asystent::PokazKomentarz(int rodzaj, int x, int y, bool zmiana)
 
     m_sfProfesor.LoadMovie(0, m_stan.folderCwiczen + QStringLiteral("blank.swf"));
     m_sfProfesor.LoadMovie(0, m_stan.folderCwiczen + QStringLiteral("showman.swf"));
-    m_sfProfesor.move(x, y);
+    m_sfProfesor.move(miejsceAsystenta(x, y));
     m_sfProfesor.call(QStringLiteral("set_teksty"), {okrzyk.tekst});
     m_sfProfesor.call(QStringLiteral("set_orient"), {QString::number(kodNaroznika(x, y))});
     m_sfProfesor.call(QStringLiteral("set_tryb"),
@@ -39,7 +39,16 @@ void Asystent::PokazKomentarz(int rodzaj, int x, int y, bool zmiana)
 
 void Asystent::OdtworzKomentarzGlosowy(int indeks, int postac, int rodzaj)
 {
-    const QString plik = plikKomentarzaGlosowego(m_stan.folderDzwiekow, indeks, postac, rodzaj);
+    odtworz(plikKomentarzaGlosowego(m_stan.folderDzwiekow, indeks, postac, rodzaj));
+}
+
+void Asystent::OdtworzPolecenie(const QString &tekst)
+{
+    odtworz(plikPolecenia(m_stan.folderDzwiekow, m_stan.opcje.nrProfesora, tekst));
+}
+
+void Asystent::odtworz(const QString &plik)
+{
     if (plik.isEmpty() || !QFileInfo::exists(plik))
         return;
     m_mp3.open(plik);

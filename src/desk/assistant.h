@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class AudioPlayer;
 class MovieHost;
 struct StanAplikacji;
@@ -12,15 +14,22 @@ class Asystent
 public:
     Asystent(const StanAplikacji &stan, MovieHost &sfProfesor, AudioPlayer &mp3);
 
-    // Reloads the assistant movie at x, y (in its window) and has it say a
-    // random exclamation for the result; spoken too when KomunikatCzytaj.
+    // Reloads the assistant movie at x, y (in its window, kept inside it)
+    // and has it say a random exclamation for the result; spoken too when
+    // KomunikatCzytaj.
     void PokazKomentarz(int rodzaj, int x, int y, bool zmiana);
     // Plays the spoken exclamation when its file exists; else nothing.
     void OdtworzKomentarzGlosowy(int indeks, int postac, int rodzaj);
     // A random exclamation of a random kind in the character's voice.
     void OdtworzProbkeGlosu(int postac);
+    // An instruction of the exercise's board in the chosen character's
+    // voice, when its file exists; else nothing.
+    void OdtworzPolecenie(const QString &tekst);
 
 private:
+    // One voice at a time: a new sound replaces the one playing.
+    void odtworz(const QString &plik);
+
     const StanAplikacji &m_stan;
     MovieHost &m_sfProfesor;
     AudioPlayer &m_mp3;

@@ -13,17 +13,21 @@
 #include <QTextFrame>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextTable>
+
+#include <memory>
 
 namespace {
 
 constexpr int kSzerokoscTabeli = 328; // the page's table width
-constexpr int kBokPucharu = 14;       // a trophy in a row of 11-pixel text
+constexpr int kWysokoscPucharu = 14;  // a trophy in a row of 11-pixel text
 
 // The page sets each trophy over its row by absolute positions, which the
 // view does not know: it would give the trophy a line of its own under an
 // empty one and double the row. Here the empty lines before it go and the
-// trophy stands in the row's one line, at the line's height.
+// trophy stands in the row's one line, at the line's height; its width
+// follows the picture, which has the step's number beside the cup.
 void wpasujPuchar(const QTextTableCell &komorka)
 {
     QTextCursor kursor = komorka.firstCursorPosition();
@@ -35,8 +39,8 @@ void wpasujPuchar(const QTextTableCell &komorka)
             if (!fragment.charFormat().isImageFormat())
                 continue;
             QTextImageFormat obraz = fragment.charFormat().toImageFormat();
-            obraz.setWidth(kBokPucharu);
-            obraz.setHeight(kBokPucharu);
+            obraz.clearProperty(QTextFormat::ImageWidth);
+            obraz.setHeight(kWysokoscPucharu);
             QTextCursor zaznaczenie(kursor.document());
             zaznaczenie.setPosition(fragment.position());
             zaznaczenie.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
@@ -56,14 +60,33 @@ void TfrmBiurko::PokazStatystyki()
         staty->setEnabledState(staty->tag() != poziom);
     }
     const int wierszy = int(m_stan.cwiczenia.size());
+    // Every row when all fit the notebook; sixteen at a time under the
+    // scroll bar only when they do not.
+    pokazStroneStatystyk(poziom, 0, wierszy);
+    const bool mieszczaSie = wysokoscStrony() <= memOpisCw->contentsRect().height();
     {
         // A smaller maximum may move the position; the page is built below.
         const QSignalBlocker cicho(sbNotatnik);
-        sbNotatnik->setMaximum(maksimumPrzewijania(wierszy));
+        sbNotatnik->setMaximum(mieszczaSie ? 0 : maksimumPrzewijania(wierszy));
     }
-    sbNotatnik->setVisible(wierszy > kWierszeNotatnika);
-    pokazHtml(StronaStatystyk(m_stan.cwiczenia, poziom, sbNotatnik->value(), m_stan.teksty,
-                              m_stan.folderJezykowWzgledny, m_stan.folderJezykow));
+    sbNotatnik->setVisible(!mieszczaSie && wierszy > kWierszeNotatnika);
+    if (!mieszczaSie)
+        pokazStroneStatystyk(poziom, sbNotatnik->value(), kWierszeNotatnika);
+}
+
+// Measured on a copy at the view's width: the view lays its own page out
+// only once it is shown.
+qreal TfrmBiurko::wysokoscStrony() const
+{
+    const std::unique_ptr<QTextDocument> kopia(memOpisCw->document()->clone());
+    kopia->setTextWidth(memOpisCw->contentsRect().width());
+    return kopia->size().height();
+}
+
+void TfrmBiurko::pokazStroneStatystyk(int poziom, int pozycja, int wierszy)
+{
+    pokazHtml(StronaStatystyk(m_stan.cwiczenia, poziom, pozycja, m_stan.teksty, m_stan.folderJezykowWzgledny,
+                              m_stan.folderJezykow, wierszy));
     ulozTabeleStatystyk(poziom == kPoziomNauki);
 }
 

@@ -199,19 +199,24 @@ void TfrmBiurko::bKd1Click()
 
 void TfrmBiurko::bPrezentacjaClick()
 {
-    m_otworzStrone(adresPrezentacji());
+    otworzStrone(adresPrezentacji(WczytajAdresyStron(m_stan.folderProgramu), m_stan.folderProgramu));
 }
 
 void TfrmBiurko::bWizytowkaClick()
 {
-    const QUrl adres = adresProducenta(m_stan.nrJezyka, m_stan.nrEdycji);
-    if (!adres.isEmpty())
-        m_otworzStrone(adres);
+    otworzStrone(adresProducenta(WczytajAdresyStron(m_stan.folderProgramu), m_stan.folderProgramu, m_stan.nrJezyka,
+                                 m_stan.nrEdycji));
 }
 
 void TfrmBiurko::pLogoClick()
 {
-    const QUrl adres = adresProduktu(m_stan.nrJezyka, m_stan.nrEdycji);
+    otworzStrone(adresProduktu(WczytajAdresyStron(m_stan.folderProgramu), m_stan.folderProgramu, m_stan.nrJezyka,
+                               m_stan.nrEdycji));
+}
+
+void TfrmBiurko::otworzStrone(const QUrl &adres)
+{
+    // No page set (or only a placeholder): nothing opens.
     if (!adres.isEmpty())
         m_otworzStrone(adres);
 }

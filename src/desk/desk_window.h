@@ -233,6 +233,10 @@ private:
     void pokazHtml(const QString &html);
 
     // desk_statistics.cpp
+    // The statistics page of the level with `wierszy` rows from `pozycja` on.
+    void pokazStroneStatystyk(int poziom, int pozycja, int wierszy);
+    // The height of the page shown, laid out at the view's width.
+    qreal wysokoscStrony() const;
     void ulozTabeleStatystyk(bool nauka);
 
     // desk_players.cpp
@@ -247,6 +251,7 @@ private:
     void ustawMaske();
 
     void przywrocKursor();
+    void otworzStrone(const QUrl &adres);
     int biezacyPoziom() const;
     bool jestCwiczenie() const;
     QString nazwaCwiczeniaZListy() const;

@@ -36,6 +36,14 @@ TfrmGra::TfrmGra(const StanAplikacji &stan, QWidget *biurko)
             m_obslugaZatrzymania();
     });
     sfPauza->hide();
+    // Queued: the press that resumes is over before the pause screen hides.
+    connect(
+        sfPauza, &MovieHost::OnClick, this,
+        [this] {
+            if (m_kliknieciePauzy && sfPauza->isVisible())
+                m_kliknieciePauzy();
+        },
+        Qt::QueuedConnection);
     sfProfesor->setGeometry(kMiejsceProfesora);
     sfProfesor->setWMode(QStringLiteral("Transparent"));
     sfProfesor->hide();
@@ -52,6 +60,11 @@ void TfrmGra::ustawFolderFilmow(const QString &folder)
 void TfrmGra::ustawObslugePolecen(std::function<void(const QString &, const QString &)> obsluga)
 {
     m_obsluga = std::move(obsluga);
+}
+
+void TfrmGra::ustawKliknieciePauzy(std::function<void()> obsluga)
+{
+    m_kliknieciePauzy = std::move(obsluga);
 }
 
 void TfrmGra::ustawKursory(std::function<void()> przywroc, std::function<void()> strzalka)
@@ -123,6 +136,11 @@ void TfrmGra::pokazKomentarz(int rodzaj, int x, int y, bool zmiana)
 void TfrmGra::ukryjKomentarz()
 {
     sfProfesor->hide();
+}
+
+void TfrmGra::czytajPolecenie(const QString &tekst)
+{
+    m_asystent.OdtworzPolecenie(tekst);
 }
 
 void TfrmGra::sfGraFSCommand(const QString &polecenie, const QString &argumenty)

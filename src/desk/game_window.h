@@ -42,6 +42,7 @@ public:
     // PortOknaGry
     void ustawFolderFilmow(const QString &folder) override;
     void ustawObslugePolecen(std::function<void(const QString &, const QString &)> obsluga) override;
+    void ustawKliknieciePauzy(std::function<void()> obsluga) override;
     void ustawObslugeZatrzymania(std::function<void()> obsluga) override;
     bool wczytajFilm(FilmGry film, const QString &plik) override;
     bool filmWczytany(FilmGry film) const override;
@@ -53,6 +54,7 @@ public:
     void ustawFokusKlawiatury() override;
     void pokazKomentarz(int rodzaj, int x, int y, bool zmiana) override;
     void ukryjKomentarz() override;
+    void czytajPolecenie(const QString &tekst) override;
 
     MovieHost *sfGra = nullptr;
     MovieHost *sfPauza = nullptr;
@@ -71,6 +73,7 @@ private:
 
     Asystent m_asystent;
     std::function<void(const QString &, const QString &)> m_obsluga;
+    std::function<void()> m_kliknieciePauzy;
     std::function<void()> m_obslugaZatrzymania;
     std::function<void()> m_przywrocKursor;
     std::function<void()> m_strzalka;

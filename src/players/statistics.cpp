@@ -58,12 +58,15 @@ Sumy sumy(const std::vector<TCwiczenie> &cwiczenia, int poziom)
     return wynik;
 }
 
-bool widoczny(int wiersz, int pozycja)
+// The rows written: from the scroll position on, as many as the page shows.
+struct Okno
 {
-    return wiersz >= pozycja + 1 && wiersz <= pozycja + kWierszeNotatnika;
-}
+    int pozycja;
+    int wierszy;
+    bool widoczny(int wiersz) const { return wiersz >= pozycja + 1 && wiersz <= pozycja + wierszy; }
+};
 
-QString tabelaPoziomu(const std::vector<TCwiczenie> &cwiczenia, int poziom, int pozycja, const TTekstyPanelu &teksty)
+QString tabelaPoziomu(const std::vector<TCwiczenie> &cwiczenia, int poziom, Okno okno, const TTekstyPanelu &teksty)
 {
     const std::size_t l = std::size_t(poziom);
     QString html = QStringLiteral("<tr style=\"font-size: 11px;\"><th style=\"text-align: left;\">")
@@ -72,7 +75,7 @@ QString tabelaPoziomu(const std::vector<TCwiczenie> &cwiczenia, int poziom, int 
                    + QStringLiteral("</th><th style=\"width: 70px;\">") + teksty.STATY_PROCENT
                    + QStringLiteral("</th></tr>");
     for (std::size_t i = 0; i < cwiczenia.size(); ++i) {
-        if (!widoczny(int(i) + 1, pozycja))
+        if (!okno.widoczny(int(i) + 1))
             continue;
         const TCwiczenie &cw = cwiczenia[i];
         const int proby = cw.postepProby[l];
@@ -90,7 +93,7 @@ QString tabelaPoziomu(const std::vector<TCwiczenie> &cwiczenia, int poziom, int 
     return html;
 }
 
-QString tabelaNauki(const std::vector<TCwiczenie> &cwiczenia, int pozycja, const TTekstyPanelu &teksty,
+QString tabelaNauki(const std::vector<TCwiczenie> &cwiczenia, Okno okno, const TTekstyPanelu &teksty,
                     const QString &folderWzgledny, const QString &folder)
 {
     const std::size_t l = std::size_t(kPoziomNauki);
@@ -109,7 +112,7 @@ QString tabelaNauki(const std::vector<TCwiczenie> &cwiczenia, int pozycja, const
         if (proby != 0)
             ++cwiczeniaZProbami;
         const int wiersz = int(i) + 1;
-        if (!widoczny(wiersz, pozycja))
+        if (!okno.widoczny(wiersz))
             continue;
         // Odd and even rows set their trophies at two offsets.
         const QString klasa = wiersz % 2 == 1 ? QStringLiteral("odd") : QStringLiteral("even");
@@ -147,14 +150,15 @@ int wypelnienie(int licznik, int prog)
 
 QString StronaStatystyk(const std::vector<TCwiczenie> &cwiczenia, int poziom, int pozycjaPrzewijania,
                         const TTekstyPanelu &teksty, const QString &folderJezykowWzgledny,
-                        const QString &folderJezykow)
+                        const QString &folderJezykow, int wierszy)
 {
     const int l = poprawnyPoziom(poziom) ? poziom : 0;
+    const Okno okno{pozycjaPrzewijania, wierszy};
     QString html = kStyl1 + kStyl2 + kStyl3 + QStringLiteral("<table>");
     if (l == kPoziomNauki)
-        html += tabelaNauki(cwiczenia, pozycjaPrzewijania, teksty, folderJezykowWzgledny, folderJezykow);
+        html += tabelaNauki(cwiczenia, okno, teksty, folderJezykowWzgledny, folderJezykow);
     else
-        html += tabelaPoziomu(cwiczenia, l, pozycjaPrzewijania, teksty);
+        html += tabelaPoziomu(cwiczenia, l, okno, teksty);
     return html + QStringLiteral("</table>");
 }
 

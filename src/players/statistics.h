@@ -16,12 +16,12 @@ inline constexpr int kSzerokoscBaterii = 172; // pixels of a full battery
 
 // The page of the level (0–4; anything else shows level 0): one row per
 // exercise record, the rows from pozycjaPrzewijania + 1 to
-// pozycjaPrzewijania + 16 written, every row counted in the totals. Trophy
-// pictures are named in folderJezykowWzgledny ("./LANG/") and used only when
-// the file exists in folderJezykow; both end with "/".
+// pozycjaPrzewijania + wierszy written, every row counted in the totals.
+// Trophy pictures are named in folderJezykowWzgledny ("./LANG/") and used
+// only when the file exists in folderJezykow; both end with "/".
 QString StronaStatystyk(const std::vector<TCwiczenie> &cwiczenia, int poziom, int pozycjaPrzewijania,
                         const TTekstyPanelu &teksty, const QString &folderJezykowWzgledny,
-                        const QString &folderJezykow);
+                        const QString &folderJezykow, int wierszy = kWierszeNotatnika);
 
 // wygrane / proby × 100 rounded half up to one decimal, in its shortest form
 // with the user's decimal separator, then " %"; empty when proby is 0.

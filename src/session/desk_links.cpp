@@ -1,33 +1,80 @@
 #include "session/desk_links.h"
 
+#include "platform/ini_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
-const QString kPrezentacja = QStringLiteral("https://www.kordela.example/prezentacja/");
-const QString kProducent = QStringLiteral("https://www.kordela.example/");
-const QString kProdukt = QStringLiteral("https://www.kordela.example/miralo2/");
+const QString kPlik = QStringLiteral("strony.ini");
+const QString kSekcja = QStringLiteral("Strony");
 
-QUrl zZapytaniem(const QString &adres, int nrJezyka, int nrEdycji)
+// The reserved top-level name of the placeholders.
+bool zastepczy(const QUrl &adres)
 {
-    if (nrJezyka != 0 || nrEdycji < 0 || nrEdycji > 2)
+    const QString host = adres.host().toLower();
+    return host == u"example" || host.endsWith(QStringLiteral(".example"));
+}
+
+// A page of the installation by its path in it, with an optional "#" part.
+QUrl stronaInstalacji(const QString &adres, const QString &folderProgramu)
+{
+    const QString sciezka = adres.section(u'#', 0, 0);
+    const QString kotwica = adres.section(u'#', 1);
+    if (sciezka.isEmpty() || QDir::isAbsolutePath(sciezka))
         return {};
-    QUrl url(adres);
-    url.setQuery(QStringLiteral("rodz=kd2"));
+    const QString plik = QDir::cleanPath(folderProgramu + sciezka);
+    if (!plik.startsWith(QDir::cleanPath(folderProgramu) + u'/') || !QFileInfo(plik).isFile())
+        return {};
+    QUrl url = QUrl::fromLocalFile(plik);
+    if (!kotwica.isEmpty())
+        url.setFragment(kotwica);
     return url;
+}
+
+QUrl rozwiaz(const QString &ustawienie, const QString &folderProgramu, bool zZapytaniem)
+{
+    const QString adres = ustawienie.trimmed();
+    const QUrl url(adres);
+    if (url.scheme().isEmpty())
+        return stronaInstalacji(adres, folderProgramu);
+    if ((url.scheme() != u"https" && url.scheme() != u"http") || url.host().isEmpty() || zastepczy(url))
+        return {};
+    QUrl strona = url;
+    if (zZapytaniem)
+        strona.setQuery(QStringLiteral("rodz=kd2"));
+    return strona;
+}
+
+bool jezykZeStronami(int nrJezyka, int nrEdycji)
+{
+    return nrJezyka == 0 && nrEdycji >= 0 && nrEdycji <= 2;
 }
 
 } // namespace
 
-QUrl adresPrezentacji()
+AdresyStron WczytajAdresyStron(const QString &folderProgramu)
 {
-    return QUrl(kPrezentacja);
+    const IniFile ini(folderProgramu + kPlik);
+    AdresyStron adresy;
+    adresy.prezentacja = ini.readString(kSekcja, QStringLiteral("Prezentacja"), adresy.prezentacja);
+    adresy.producent = ini.readString(kSekcja, QStringLiteral("Producent"), adresy.producent);
+    adresy.produkt = ini.readString(kSekcja, QStringLiteral("Produkt"), adresy.produkt);
+    return adresy;
 }
 
-QUrl adresProducenta(int nrJezyka, int nrEdycji)
+QUrl adresPrezentacji(const AdresyStron &adresy, const QString &folderProgramu)
 {
-    return zZapytaniem(kProducent, nrJezyka, nrEdycji);
+    return rozwiaz(adresy.prezentacja, folderProgramu, false);
 }
 
-QUrl adresProduktu(int nrJezyka, int nrEdycji)
+QUrl adresProducenta(const AdresyStron &adresy, const QString &folderProgramu, int nrJezyka, int nrEdycji)
 {
-    return zZapytaniem(kProdukt, nrJezyka, nrEdycji);
+    return jezykZeStronami(nrJezyka, nrEdycji) ? rozwiaz(adresy.producent, folderProgramu, true) : QUrl();
+}
+
+QUrl adresProduktu(const AdresyStron &adresy, const QString &folderProgramu, int nrJezyka, int nrEdycji)
+{
+    return jezykZeStronami(nrJezyka, nrEdycji) ? rozwiaz(adresy.produkt, folderProgramu, true) : QUrl();
 }

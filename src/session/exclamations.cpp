@@ -2,6 +2,9 @@
 
 #include "platform/text_helpers.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -14,6 +17,14 @@ constexpr std::array<const char16_t *, 3> kPrzyrostkiRodzaju = {u"_win", u"_neut
 constexpr int kPolowaSzerokosci = 450;
 constexpr int kPolowaWysokosci = 260;
 constexpr int kPrawyBrzeg = 600;
+
+constexpr qsizetype kNajdluzszaNazwaPolecenia = 100;
+
+// The exercise area and the assistant's box in it.
+constexpr int kSzerokoscGry = 900;
+constexpr int kWysokoscGry = 600;
+constexpr int kSzerokoscAsystenta = 440;
+constexpr int kWysokoscAsystenta = 340;
 
 Okrzyk losowyZ(const QStringList &lista)
 {
@@ -48,6 +59,34 @@ int kodNaroznika(int x, int y)
     if (y >= kPolowaWysokosci)
         return x < kPolowaSzerokosci ? 0 : 3;
     return 0;
+}
+
+QString plikPolecenia(const QString &folderDzwiekow, int postac, const QString &tekst)
+{
+    static const QHash<QChar, QChar> bezZnakow = {{u'ą', u'a'}, {u'ć', u'c'}, {u'ę', u'e'}, {u'ł', u'l'}, {u'ń', u'n'},
+                                                 {u'ó', u'o'}, {u'ś', u's'}, {u'ź', u'z'}, {u'ż', u'z'}};
+    if (postac < 0 || postac >= int(kPrzedrostkiPostaci.size()))
+        return QString();
+    QString nazwa;
+    for (const QChar znak : tekst.toLower()) {
+        const QChar litera = bezZnakow.value(znak, znak);
+        if ((litera >= u'a' && litera <= u'z') || (litera >= u'0' && litera <= u'9'))
+            nazwa += litera;
+        else if (!nazwa.isEmpty() && !nazwa.endsWith(u'_'))
+            nazwa += u'_';
+    }
+    if (nazwa.endsWith(u'_'))
+        nazwa.chop(1);
+    nazwa.truncate(kNajdluzszaNazwaPolecenia);
+    if (nazwa.isEmpty())
+        return QString();
+    return folderDzwiekow + QStringLiteral("polecenia/") + QString::fromUtf16(kPrzedrostkiPostaci.at(std::size_t(postac)))
+           + u'_' + nazwa + QStringLiteral(".mp3");
+}
+
+QPoint miejsceAsystenta(int x, int y)
+{
+    return {std::clamp(x, 0, kSzerokoscGry - kSzerokoscAsystenta), std::clamp(y, 0, kWysokoscGry - kWysokoscAsystenta)};
 }
 
 QString plikKomentarzaGlosowego(const QString &folderDzwiekow, int indeks, int postac, int rodzaj)

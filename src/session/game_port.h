@@ -28,6 +28,8 @@ public:
     // The handler of both movies' commands (command, argument string); it
     // runs synchronously, also while a call into the movie is running.
     virtual void ustawObslugePolecen(std::function<void(const QString &, const QString &)> obsluga) = 0;
+    // What a click on the shown pause screen does (the player resumes).
+    virtual void ustawKliknieciePauzy(std::function<void()> obsluga) = 0;
 
     // What the run control does when the exercise movie's code ran on past
     // the watchdog's limits and the movie was stopped (it is empty by then).
@@ -56,4 +58,7 @@ public:
     // next press of Start or Next.
     virtual void pokazKomentarz(int rodzaj, int x, int y, bool zmiana) = 0;
     virtual void ukryjKomentarz() = 0;
+    // The assistant reads an instruction of the exercise's board aloud, when
+    // the installation has it spoken; else nothing.
+    virtual void czytajPolecenie(const QString &tekst) = 0;
 };

@@ -13,6 +13,9 @@ void obsluzPolecenie(const QString &polecenie, const QString &argumenty, ZegarCw
 
     if (polecenie == u"TEST") {
         port.sladTestowy(pole);
+    } else if (polecenie == u"SAY") {
+        if (!pole.isEmpty())
+            port.czytajPolecenie(pole);
     } else if (polecenie == u"FINISH") {
         if (pole == u"WIN")
             port.ZaliczWygrana();

@@ -23,6 +23,8 @@ public:
     virtual void pokazZegar(const WidokZegara &widok) = 0;
     // "TEST": a trace line for the developers' panel.
     virtual void sladTestowy(const QString &linia) = 0;
+    // "SAY": an instruction on the exercise's board, to be read aloud.
+    virtual void czytajPolecenie(const QString &tekst) = 0;
 };
 
 // Handles one command. Only the argument's first ";"-separated field counts;

@@ -49,12 +49,17 @@ SterowanieGra::SterowanieGra(StanAplikacji &stan, PortOknaGry &okno, PortBiurka 
     m_okno.ustawObslugePolecen([this](const QString &polecenie, const QString &argumenty) {
         obsluzPolecenie(polecenie, argumenty, m_zegar, m_stan.opcje.Zegar, *this);
     });
+    m_okno.ustawKliknieciePauzy([this] {
+        if (m_stan.ekranBiurka == kEkranGra && m_stan.czyPauza)
+            bDalejClick();
+    });
     m_okno.ustawObslugeZatrzymania([this] { filmZatrzymany(); });
 }
 
 SterowanieGra::~SterowanieGra()
 {
     m_okno.ustawObslugePolecen({});
+    m_okno.ustawKliknieciePauzy({});
     m_okno.ustawObslugeZatrzymania({});
 }
 
@@ -81,6 +86,15 @@ QString SterowanieGra::plikFilmuCwiczenia() const
 {
     return m_stan.folderCwiczen + kodEdycji(m_stan.nrEdycji) + u'/'
            + DopelnijZLewej(m_stan.numeryCwiczen.value(m_stan.nrCwiczenia), u'0', 2) + QStringLiteral(".swf");
+}
+
+// A child of the simplified mode may not read well yet: it hears every
+// instruction, unless spoken comments are switched off.
+bool SterowanieGra::poleceniaNaGlos() const
+{
+    const TGracze &gracze = m_stan.gracze;
+    return m_stan.opcje.KomunikatCzytaj
+           && gracze.trybyGraczy.value(gracze.idGraczy.indexOf(gracze.aktywnyGracz)) == u"1";
 }
 
 void SterowanieGra::ustawEkran(int ekran)
@@ -117,10 +131,13 @@ void SterowanieGra::UruchomCwiczenie()
     wyslij(m_okno, opcje.wywolania);
     if (!opcje.trudnosc.isEmpty())
         WyslijTekstyCwiczenia();
+    m_okno.wywolaj(FilmGry::sfGra, QStringLiteral("czytajPolecenia"),
+                   {poleceniaNaGlos() ? QStringLiteral("1") : QStringLiteral("0")});
 
     m_stan.ekranBiurka = kEkranGra;
     m_biurko.OdswiezBiurko();
     m_okno.pokazOkno(true);
+    m_dalejFilmu = true;
     m_okno.wywolaj(FilmGry::sfGra, QStringLiteral("startuj"));
     if (!cw.teksty.isEmpty())
         m_okno.wywolaj(FilmGry::sfGra, QStringLiteral("set_teksty"), {cw.teksty});
@@ -257,6 +274,7 @@ void SterowanieGra::wznow()
 {
     m_stan.czyPauza = false;
     m_biurko.ustawPrzycisk(PrzyciskBiurka::bPauza, true);
+    m_biurko.ustawPrzycisk(PrzyciskBiurka::bDalej, m_dalejFilmu);
     m_okno.pokazFilm(FilmGry::sfGra, true);
     m_okno.pokazFilm(FilmGry::sfPauza, false);
     // The same call pauses and resumes.
@@ -265,8 +283,14 @@ void SterowanieGra::wznow()
 
 void SterowanieGra::bPauzaClick()
 {
+    wstrzymaj(true);
+}
+
+void SterowanieGra::wstrzymaj(bool klikniecie)
+{
     m_okno.wywolaj(FilmGry::sfGra, QStringLiteral("pauza"));
-    GrajKlikniecie();
+    if (klikniecie)
+        GrajKlikniecie();
     m_stan.czyPauza = true;
     m_biurko.ustawPrzycisk(PrzyciskBiurka::bPauza, false);
     m_okno.wczytajFilm(FilmGry::sfPauza, m_stan.folderCwiczen + QStringLiteral("blank.swf"));
@@ -279,20 +303,34 @@ void SterowanieGra::bPauzaClick()
     m_okno.pokazFilm(FilmGry::sfGra, nadCwiczeniem);
     m_okno.pokazFilm(FilmGry::sfPauza, true);
     m_okno.ustawTrybFilmu(FilmGry::sfPauza, nadCwiczeniem ? QStringLiteral("Transparent") : QStringLiteral("Window"));
+    // Next resumes, so a paused child can go on with the mouse even when the
+    // movie had turned next off.
+    m_biurko.ustawPrzycisk(PrzyciskBiurka::bDalej, true);
 }
 
 void SterowanieGra::bWybierzCwClick()
 {
     if (m_stan.ekranBiurka == kEkranGra && m_stan.czyGraTrwa
-        && m_dialogi.PokazKomunikat(m_stan.teksty.WYJSCIE_Z_CWICZENIA, Przyciski::Pytanie, Wlasciciel::Biurko,
-                                    kTekstZwykly)
-               != OdpowiedzTak) {
+        && zapytajNadGra(m_stan.teksty.WYJSCIE_Z_CWICZENIA) != OdpowiedzTak) {
         return;
     }
     GrajKlikniecie();
     m_okno.wczytajFilm(FilmGry::sfGra, m_stan.folderProgramu + QStringLiteral("blank.swf"));
     m_okno.pokazOkno(false);
     ustawEkran(kEkranCwiczenia);
+}
+
+int SterowanieGra::zapytajNadGra(const QString &tekst)
+{
+    // Paused as by the pause button, so that nothing can be studied behind
+    // the question either.
+    const bool wstrzymana = m_stan.ekranBiurka == kEkranGra && m_stan.czyGraTrwa && !m_stan.czyPauza;
+    if (wstrzymana)
+        wstrzymaj(false);
+    const int odpowiedz = m_dialogi.PokazKomunikat(tekst, Przyciski::Pytanie, Wlasciciel::Biurko, kTekstZwykly);
+    if (wstrzymana && odpowiedz != OdpowiedzTak)
+        wznow();
+    return odpowiedz;
 }
 
 void SterowanieGra::bZamknijClick()
@@ -367,12 +405,19 @@ void SterowanieGra::ZaliczNeutralny()
 
 void SterowanieGra::ustawDalej(bool wlaczony)
 {
-    m_biurko.ustawPrzycisk(PrzyciskBiurka::bDalej, wlaczony);
+    m_dalejFilmu = wlaczony;
+    if (!m_stan.czyPauza)
+        m_biurko.ustawPrzycisk(PrzyciskBiurka::bDalej, wlaczony);
 }
 
 void SterowanieGra::pokazZegar(const WidokZegara &widok)
 {
     m_biurko.pokazZegar(widok);
+}
+
+void SterowanieGra::czytajPolecenie(const QString &tekst)
+{
+    m_okno.czytajPolecenie(tekst);
 }
 
 void SterowanieGra::sladTestowy(const QString &linia)

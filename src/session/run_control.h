@@ -43,6 +43,11 @@ public:
     void bWybierzCwClick();
     void bZamknijClick();
 
+    // Asks a Tak/Nie question over the desk. A running game's movie and
+    // clock stand still while it is open and go on unless the answer is Tak,
+    // so staying costs the player nothing.
+    int zapytajNadGra(const QString &tekst);
+
     // The movie commands.
     void ZaliczWygrana() override;
     void ZaliczPrzegrana() override;
@@ -50,6 +55,7 @@ public:
     void ustawDalej(bool wlaczony) override;
     void pokazZegar(const WidokZegara &widok) override;
     void sladTestowy(const QString &linia) override;
+    void czytajPolecenie(const QString &tekst) override;
 
 private:
     // What a result does besides the progress.
@@ -65,9 +71,14 @@ private:
     bool moznaUruchomic() const;
     TKontekstWyniku kontekstWyniku();
     QString plikFilmuCwiczenia() const;
+    // Whether the movie reads each instruction aloud as it appears.
+    bool poleceniaNaGlos() const;
     void ustawEkran(int ekran);
     void zalogujGracza();
     void wybierzAktywnegoGracza();
+    // Pauses the game and shows the pause screen; the click sound when the
+    // player asked for it.
+    void wstrzymaj(bool klikniecie);
     void wznow();
     // The watchdog stopped the exercise movie.
     void filmZatrzymany();
@@ -80,5 +91,8 @@ private:
     SerwisPostepu &m_postep;
     // The clock of the current run.
     ZegarCwiczenia m_zegar;
+    // What the movie last asked of the next button; while paused the button
+    // resumes instead, and gets this back on resuming.
+    bool m_dalejFilmu = true;
     std::function<void(const QString &)> m_slad;
 };

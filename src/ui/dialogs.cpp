@@ -19,6 +19,7 @@ int PokazKomunikat(const TfrmPictures &obrazki, StanAplikacji &stan, const QStri
     okno.lTresc->setText(QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     okno.lTresc->move((okno.width() - okno.lTresc->width()) / 2, okno.lTresc->y());
     okno.edEnter->hide();
+    okno.dopasujDoTresci();
     okno.UlozPrzyciski(przyciski);
     okno.exec();
     const int wynik = okno.wynik;

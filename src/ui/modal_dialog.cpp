@@ -10,14 +10,37 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr int kGoraPrzyciskow = 83;
 constexpr int kOdstepPrzyciskow = 16;
+constexpr int kGoraTresci = 15;
+constexpr int kWysokoscTresci = 64;
+constexpr int kMarginesTresci = 6; // above and below the lines, clear of the buttons
+constexpr int kBrzegTla = 24;      // the background's top and bottom rows, kept unstretched
+
+// The background at a greater height: its top and bottom edges as drawn,
+// the plain middle stretched between them.
+QPixmap tloWysokosci(const QPixmap &tlo, int wysokosc)
+{
+    if (tlo.isNull() || wysokosc <= tlo.height())
+        return tlo;
+    QPixmap wynik(tlo.width(), wysokosc);
+    wynik.fill(Qt::transparent);
+    QPainter painter(&wynik);
+    const int srodek = tlo.height() - 2 * kBrzegTla;
+    painter.drawPixmap(0, 0, tlo, 0, 0, tlo.width(), kBrzegTla);
+    painter.drawPixmap(QRect(0, kBrzegTla, tlo.width(), wysokosc - 2 * kBrzegTla), tlo,
+                       QRect(0, kBrzegTla, tlo.width(), srodek));
+    painter.drawPixmap(0, wysokosc - kBrzegTla, tlo, 0, tlo.height() - kBrzegTla, tlo.width(), kBrzegTla);
+    return wynik;
+}
 
 } // namespace
 
@@ -35,11 +58,12 @@ T_frmModalne::T_frmModalne(const TfrmPictures &obrazki, StanAplikacji &stan, QWi
     setFixedSize(kSzerokosc, kWysokosc);
     ++m_stan.otwarteOknaModalne;
 
+    m_tlo = obrazki.picture(QStringLiteral("pTloDialogu"));
     pTlo->setGeometry(0, 0, kSzerokosc, kWysokosc);
-    pTlo->setPixmap(obrazki.picture(QStringLiteral("pTloDialogu")));
+    pTlo->setPixmap(m_tlo);
     pTlo->lower();
 
-    lTresc->setGeometry(8, 15, 440, 64);
+    lTresc->setGeometry(8, kGoraTresci, 440, kWysokoscTresci);
     lTresc->setAlignment(Qt::AlignCenter);
     lTresc->setWordWrap(true);
     lTresc->setAttribute(Qt::WA_TranslucentBackground);
@@ -87,10 +111,23 @@ void T_frmModalne::UlozPrzyciski(quint16 przyciski)
     int x = (width() - szerokosc) / 2;
     for (const auto &[przycisk, flaga] : kolejnosc) {
         if (przyciski & flaga) {
-            przycisk->move(x, kGoraPrzyciskow);
+            przycisk->move(x, przycisk->y());
             x += przycisk->width() + kOdstepPrzyciskow;
         }
     }
+}
+
+void T_frmModalne::dopasujDoTresci()
+{
+    const QRect linie = lTresc->fontMetrics().boundingRect(QRect(0, 0, lTresc->width(), 10000),
+                                                           Qt::TextWordWrap | Qt::AlignHCenter, lTresc->text());
+    const int przyrost = std::max(0, linie.height() + 2 * kMarginesTresci - kWysokoscTresci);
+    lTresc->resize(lTresc->width(), kWysokoscTresci + przyrost);
+    for (TSkrimButton *przycisk : {bTak, bNie, bOk, bAnuluj})
+        przycisk->move(przycisk->x(), kGoraPrzyciskow + przyrost);
+    setFixedSize(kSzerokosc, kWysokosc + przyrost);
+    pTlo->setGeometry(0, 0, kSzerokosc, kWysokosc + przyrost);
+    pTlo->setPixmap(tloWysokosci(m_tlo, kWysokosc + przyrost));
 }
 
 void T_frmModalne::odpowiedz(int odpowiedz)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 class QLabel;
 class QLineEdit;
@@ -29,6 +30,9 @@ public:
     // Presses the button of the answer, as a click would. A dialog that must
     // check an answer first (the system options' OK) may stay open.
     virtual void odpowiedz(int odpowiedz);
+    // Grows the dialog downwards when the text needs more lines than its
+    // place holds, so that the text keeps clear of the buttons.
+    void dopasujDoTresci();
 
     int wynik = -1;
 
@@ -47,6 +51,7 @@ protected:
 
 private:
     StanAplikacji &m_stan;
+    QPixmap m_tlo;
 };
 
 // Registers the program's pointers again and sets the chosen one, once the

@@ -75,6 +75,15 @@ void TSkrimButton::leaveEvent(QEvent *event)
         display(m_enabled);
 }
 
+// Disabled by any means (setEnabled, a disabled parent), the button shows
+// its disabled picture, so that it never looks clickable while it is not.
+void TSkrimButton::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        display(isEnabled() ? m_enabled : m_disabled);
+}
+
 void TSkrimButton::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
@@ -101,7 +110,9 @@ void TSkrimButton::mouseReleaseEvent(QMouseEvent *event)
         if (!alive)
             return;
     }
-    display(m_over);
+    // The click may have disabled the button (a level chosen, a game
+    // started): it must not go on looking clickable.
+    display(isEnabled() ? m_over : m_disabled);
 }
 
 void TSkrimButton::click()

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // A scripted stand-in for the program's dialogs: records what was asked and
 // shown, and answers questions from a list (yes when the list runs out).
 class FakeDialogPort : public DialogPort
@@ -15,10 +17,14 @@ public:
     QList<int> progress;
     bool progressOpen = false;
     QString progressText;
+    // Runs while a message is open, before it is answered.
+    std::function<void(const QString &)> whileOpen;
 
     int PokazKomunikat(const QString &tekst, quint16, Wlasciciel, int) override
     {
         asked.append(tekst);
+        if (whileOpen)
+            whileOpen(tekst);
         return answers.isEmpty() ? OdpowiedzTak : answers.takeFirst();
     }
     void pokazPostep(bool, const QString &tekst, bool) override

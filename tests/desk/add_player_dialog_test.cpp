@@ -94,11 +94,15 @@ TEST_F(AddPlayerDialog, OkNeedsBothANameAndAMode)
     EXPECT_FALSE(okEnabled());
     type(QStringLiteral("Ola"));
     EXPECT_FALSE(okEnabled()) << "a name alone is not enough";
+    EXPECT_FALSE(dialog->lblWybierzTryb->isHidden()) << "the dialog says what is missing";
+    EXPECT_FALSE(dialog->lblWybierzTryb->geometry().intersects(dialog->Label1->geometry()));
+    EXPECT_LT(dialog->lblWybierzTryb->geometry().bottom(), dialog->bOk->y());
     click(dialog->bOk);
     EXPECT_EQ(dialog->wynik, OdpowiedzBrak) << "a disabled OK does not answer";
 
     click(dialog->Image2);
     EXPECT_TRUE(okEnabled());
+    EXPECT_TRUE(dialog->lblWybierzTryb->isHidden());
 
     QTest::keyClick(dialog->edNazwa, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(dialog->edNazwa, Qt::Key_Backspace);

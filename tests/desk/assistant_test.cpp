@@ -7,6 +7,7 @@
 #include "session/app_state.h"
 #include "session/exclamations.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -47,7 +48,7 @@ TEST_F(Assistant, CommentCallsTheMovieInOrderAtItsPlace)
     assistant.PokazKomentarz(2, 0, 300, true);
 
     EXPECT_TRUE(showman.moviePath().endsWith(QStringLiteral("EXERCISES/showman.qml")));
-    EXPECT_EQ(showman.pos(), QPoint(0, 300));
+    EXPECT_EQ(showman.pos(), QPoint(0, 260)) << "kept whole inside the exercise";
     EXPECT_FALSE(showman.isHidden());
     const QString log = showman.call(QStringLiteral("dziennik"));
     const QRegularExpression expected(QStringLiteral(
@@ -64,6 +65,19 @@ TEST_F(Assistant, SpokenCommentPlaysOnlyAnExistingFile)
     const QString file = state.folderDzwiekow + QStringLiteral("QD_lost20.mp3");
     touch(file);
     assistant.OdtworzKomentarzGlosowy(19, 3, 2);
+    EXPECT_EQ(mp3.file(), file);
+}
+
+// A missing file is silent; an existing one plays in the chosen voice.
+TEST_F(Assistant, InstructionIsReadInTheChosenVoiceOnlyFromAnExistingFile)
+{
+    assistant.OdtworzPolecenie(QStringLiteral("Zapamiętaj cyfry"));
+    EXPECT_EQ(mp3.file(), QString());
+
+    QDir(state.folderDzwiekow).mkpath(QStringLiteral("polecenia"));
+    const QString file = state.folderDzwiekow + QStringLiteral("polecenia/QD_zapamietaj_cyfry.mp3");
+    touch(file);
+    assistant.OdtworzPolecenie(QStringLiteral("Zapamiętaj cyfry"));
     EXPECT_EQ(mp3.file(), file);
 }
 

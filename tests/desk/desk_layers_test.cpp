@@ -6,7 +6,9 @@
 #include "ui/main_window_registry.h"
 #include "ui/skrim_button.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -156,17 +158,28 @@ TEST_F(DeskFixture, PresentationWindowPlaysTheMovieAndClosesWhenItEnds)
     EXPECT_TRUE(empty.sfDemo->moviePath().isEmpty());
 }
 
-TEST_F(DeskFixture, PagesOfTheMakersOpenWithTheirQuery)
+// The installation names the pages; with none named, the placeholders stand
+// and nothing opens.
+TEST_F(DeskFixture, PagesNamedByTheInstallationOpenAndPlaceholdersNever)
 {
-    QTest::mouseClick(desk->pLogo, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(desk->bWizytowka, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(desk->bPrezentacja, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_EQ(openedPages.size(), 3);
-    EXPECT_EQ(openedPages[0].query(), QStringLiteral("rodz=kd2"));
-    EXPECT_EQ(openedPages[1].query(), QStringLiteral("rodz=kd2"));
-    for (const QUrl &page : openedPages)
-        EXPECT_TRUE(page.host().endsWith(QStringLiteral(".example"))) << qPrintable(page.toString());
-    state.nrJezyka = 1;
-    QTest::mouseClick(desk->pLogo, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(openedPages.size(), 3) << "only the Polish interface opens the makers' pages";
+    auto clickAll = [this] {
+        for (TSkrimButton *button : {desk->pLogo, desk->bWizytowka, desk->bPrezentacja})
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    };
+    clickAll();
+    EXPECT_TRUE(openedPages.isEmpty()) << qPrintable(openedPages.value(0).toString());
+
+    QDir(state.folderProgramu).mkpath(QStringLiteral("INFO/mi"));
+    QFile page(state.folderProgramu + QStringLiteral("INFO/mi/prezentacja.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    QFile settings(state.folderProgramu + QStringLiteral("strony.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Strony]\nPrezentacja=INFO/mi/prezentacja.html\nProducent=https://www.kordela.test/\n"
+                   "Produkt=https://www.kordela.example/miralo2/\n");
+    settings.close();
+    clickAll();
+    EXPECT_EQ(openedPages, (QList<QUrl>{QUrl(QStringLiteral("https://www.kordela.test/?rodz=kd2")),
+                                        QUrl::fromLocalFile(state.folderProgramu + QStringLiteral("INFO/mi/prezentacja.html"))}))
+        << "the logo's placeholder stays closed";
 }

@@ -77,8 +77,9 @@ const Expected kTable[] = {
     {CONTROL(bWybierzCw), u"------", u"DDDEDD"},
     {CONTROL(bOpcje), u"------", u"DDEEDD"},
     {CONTROL(sfWiadomosc), u"VHHHHH", u"------"},
-    // the player screen shows the statistics: 19 rows need the scroll bar
-    {CONTROL(sbNotatnik), u"HVHHHH", u"------"},
+    // the player screen's statistics show the scroll bar only for rows that
+    // do not fit; the nineteen do
+    {CONTROL(sbNotatnik), u"HHHHHH", u"------"},
     {CONTROL(bStatyLatwy), u"HVH---", u"-D----"},
     {CONTROL(bStatySredni), u"HVH---", u"-E----"},
     {CONTROL(bStatyTrudny), u"HVH---", u"-E----"},

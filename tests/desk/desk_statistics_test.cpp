@@ -18,8 +18,8 @@ TEST_F(DeskFixture, StatisticsLevelButtonsSwitchThePageAndRememberTheChoice)
     showScreen(1);
     EXPECT_TRUE(samePicture(desk->pTwojeOsiagniecia->pixmap(), QStringLiteral("pTwojeOsiagnieciaStaty")));
     EXPECT_FALSE(desk->bStatyLatwy->isEnabled());
-    EXPECT_FALSE(desk->sbNotatnik->isHidden());
-    EXPECT_EQ(desk->sbNotatnik->maximum(), 3) << "19 rows, 16 at a time";
+    EXPECT_TRUE(desk->sbNotatnik->isHidden()) << "the 19 rows fit the notebook";
+    EXPECT_TRUE(desk->memOpisCw->toPlainText().contains(QStringLiteral("Cwiczenie 19")));
 
     QTest::mouseClick(desk->bStatySredni, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(desk->bStatySredni->isEnabled());
@@ -30,12 +30,27 @@ TEST_F(DeskFixture, StatisticsLevelButtonsSwitchThePageAndRememberTheChoice)
     EXPECT_EQ(profiles.ReadString(QStringLiteral("Opcje"), QStringLiteral("000StatyPoziom"), QString()),
               QStringLiteral("1"));
 
-    // Scrolling to the end shows rows 4 to 19.
-    desk->sbNotatnik->setValue(3);
+}
+
+// Rows that do not fit the notebook show sixteen at a time under the scroll
+// bar, which reaches the last of them.
+TEST_F(DeskFixture, StatisticsScrollOnlyWhenTheRowsDoNotFit)
+{
+    addPlayer(QStringLiteral("Ola"));
+    for (int n = 20; n <= 40; ++n) {
+        TCwiczenie cw = state.cwiczenia.front();
+        cw.nazwa = QStringLiteral("Cwiczenie %1").arg(n);
+        state.cwiczenia.push_back(cw);
+    }
+    showScreen(1);
+    EXPECT_FALSE(desk->sbNotatnik->isHidden());
+    EXPECT_EQ(desk->sbNotatnik->maximum(), 24) << "40 rows, 16 at a time";
+
+    desk->sbNotatnik->setValue(24);
     const QString page = desk->memOpisCw->toPlainText();
-    EXPECT_FALSE(page.contains(QStringLiteral("Cwiczenie 2")));
-    EXPECT_FALSE(page.contains(QStringLiteral("Cwiczenie 3")));
-    EXPECT_TRUE(page.contains(QStringLiteral("Cwiczenie 19")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Cwiczenie 24\n")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Cwiczenie 25")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Cwiczenie 40")));
 }
 
 // The page's trophies stand over their rows by absolute positions, which the

@@ -125,7 +125,7 @@ TEST_F(RunControl, PlaysAGameFromLaunchToLeaving)
                                         QStringLiteral("bUstawienia on")}));
     EXPECT_TRUE(window->sfProfesor->moviePath().endsWith(QStringLiteral("EXERCISES/showman.qml")));
     EXPECT_TRUE(window->sfProfesor->isVisible());
-    EXPECT_EQ(window->sfProfesor->pos(), QPoint(600, 300));
+    EXPECT_EQ(window->sfProfesor->pos(), QPoint(460, 260)) << "the corner (600, 300) kept inside the game";
 
     // The next press plays again, with the assistant hidden.
     control.bDalejClick();
@@ -143,29 +143,36 @@ TEST_F(RunControl, PlaysAGameFromLaunchToLeaving)
     EXPECT_TRUE(window->sfGra->isVisible());
     EXPECT_EQ(window->sfPauza->WMode(), QStringLiteral("Transparent"));
     EXPECT_EQ(window->sfPauza->call(QStringLiteral("dziennik")), QStringLiteral("startuj(0)"));
-    EXPECT_EQ(desk.take(), QStringList{QStringLiteral("bPauza off")});
+    EXPECT_EQ(desk.take(), (QStringList{QStringLiteral("bPauza off"), QStringLiteral("bDalej on")}))
+        << "next resumes";
 
     control.bDalejClick();
     EXPECT_FALSE(state.czyPauza);
     EXPECT_FALSE(window->sfPauza->isVisible());
     EXPECT_TRUE(window->sfGra->isVisible());
     EXPECT_TRUE(gameLog().endsWith(QStringLiteral("|pauza()|pauza()")));
-    EXPECT_EQ(desk.take(), QStringList{QStringLiteral("bPauza on")});
+    EXPECT_EQ(desk.take(), (QStringList{QStringLiteral("bPauza on"), QStringLiteral("bDalej on")}));
 
-    // Leaving a game in progress asks first: No stays, Yes leaves.
+    // Leaving a game in progress asks first, the game paused behind the
+    // question: No stays and resumes, Yes leaves.
     dialogs.answers = {OdpowiedzNie, OdpowiedzTak};
     control.bWybierzCwClick();
     EXPECT_EQ(dialogs.asked, QStringList{state.teksty.WYJSCIE_Z_CWICZENIA});
     EXPECT_EQ(state.ekranBiurka, 3);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(desk.take().isEmpty());
+    EXPECT_FALSE(state.czyPauza);
+    EXPECT_FALSE(window->sfPauza->isVisible());
+    EXPECT_TRUE(gameLog().endsWith(QStringLiteral("|pauza()|pauza()|pauza()|pauza()")));
+    EXPECT_EQ(desk.take(), (QStringList{QStringLiteral("bPauza off"), QStringLiteral("bDalej on"),
+                                        QStringLiteral("bPauza on"), QStringLiteral("bDalej on")}));
 
     control.bWybierzCwClick();
     EXPECT_EQ(dialogs.asked.size(), 2);
     EXPECT_EQ(state.ekranBiurka, 2);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->sfGra->moviePath().endsWith(QStringLiteral("01.qml")));
-    EXPECT_EQ(desk.take(), (QStringList{QStringLiteral("refresh 2"), QStringLiteral("reshape")}));
+    EXPECT_EQ(desk.take(), (QStringList{QStringLiteral("bPauza off"), QStringLiteral("bDalej on"),
+                                        QStringLiteral("refresh 2"), QStringLiteral("reshape")}));
 }
 
 TEST_F(RunControl, PauseKindZeroHidesTheExercise)

@@ -20,6 +20,7 @@
 #include "ui/choice_row.h"
 #include "ui/drawn_list.h"
 #include "ui/main_window_registry.h"
+#include "ui/modal_dialog.h"
 #include "ui/skin_picture_store.h"
 #include "ui/skrim_button.h"
 
@@ -169,7 +170,10 @@ protected:
 
     void addThePlayer();
     void logIn();
+    void chooseLevels();
     void startExercise1();
+    void pauseAndResumeByAClick();
+    void stayAfterTheLeaveQuestion();
     void answerRightAndCheck();
     void playAgainAndLeave();
     void readTheStatistics();
@@ -258,6 +262,20 @@ void FirstSession::logIn()
     EXPECT_EQ(exercise1().poziom, kPoziomNauki) << "a new player learns";
 }
 
+// A level button shows the chosen level at once: the clicked button wears its
+// marked picture, not the one of the mouse over it.
+void FirstSession::chooseLevels()
+{
+    for (TSkrimButton *level : {desk().bLatwy, desk().bNauka}) {
+        QTest::mouseMove(level, level->rect().center());
+        ASSERT_NO_FATAL_FAILURE(click(level));
+        EXPECT_EQ(exercise1().poziom, level->tag());
+        EXPECT_FALSE(level->isEnabled());
+        EXPECT_EQ(level->displayedPicture().toImage(), level->pictureDisabled().toImage())
+            << qPrintable(level->objectName());
+    }
+}
+
 // Start plays exercise 1's movie in the exercise window over the desk.
 void FirstSession::startExercise1()
 {
@@ -295,6 +313,63 @@ void FirstSession::startExercise1()
     const QImage frame = game->sfGra->quickWidget()->grabFramebuffer();
     ASSERT_FALSE(frame.isNull());
     EXPECT_NE(frame.pixel(5, 5), frame.pixel(frame.width() / 2, frame.height() / 2)) << "the movie draws";
+}
+
+// The pause button pauses; the next button works while paused, and a click on
+// the pause screen, which says so, resumes the same game where it stood.
+void FirstSession::pauseAndResumeByAClick()
+{
+    ASSERT_EQ(phase(), QStringLiteral("odpowiedz"));
+    ASSERT_FALSE(desk().bDalej->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(click(desk().bPauza));
+    EXPECT_TRUE(state().czyPauza);
+    MovieHost *pause = game->sfPauza;
+    ASSERT_TRUE(pause->isVisible());
+    EXPECT_TRUE(desk().bDalej->isEnabled()) << "next resumes";
+    QQuickItem *screen = pause->quickWidget()->rootObject();
+    ASSERT_NE(screen, nullptr);
+    auto *hint = screen->findChild<QQuickItem *>(QStringLiteral("podpowiedz"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(QQmlProperty::read(movie(), QStringLiteral("wstrzymany")).toBool());
+
+    QTest::mouseClick(pause->quickWidget(), Qt::LeftButton, {}, QPoint(450, 500));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !state().czyPauza; }, kLongWait));
+    EXPECT_FALSE(pause->isVisible());
+    EXPECT_FALSE(QQmlProperty::read(movie(), QStringLiteral("wstrzymany")).toBool());
+    EXPECT_EQ(phase(), QStringLiteral("odpowiedz")) << "the same game goes on";
+    EXPECT_FALSE(desk().bDalej->isEnabled()) << "next is as the movie left it";
+    EXPECT_TRUE(desk().bPauza->isEnabled());
+}
+
+// Escape asks whether to leave; while the question is open the game and its
+// clock stand still, and "Nie" goes on with the same round.
+void FirstSession::stayAfterTheLeaveQuestion()
+{
+    ASSERT_EQ(phase(), QStringLiteral("odpowiedz"));
+    QString phaseAsked;
+    int leftWhenAsked = -1;
+    int leftBeforeAnswer = -2;
+    QTimer::singleShot(5, [&] {
+        auto *dialog = qobject_cast<T_frmModalne *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        phaseAsked = phase();
+        leftWhenAsked = QQmlProperty::read(movie(), QStringLiteral("zostalo")).toInt();
+        QTest::qWait(2500);
+        leftBeforeAnswer = QQmlProperty::read(movie(), QStringLiteral("zostalo")).toInt();
+        QTest::mouseClick(dialog->bNie, Qt::LeftButton, {}, dialog->bNie->rect().center());
+    });
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &desk(), Qt::Key_Escape);
+    EXPECT_EQ(phaseAsked, QStringLiteral("odpowiedz"));
+    EXPECT_EQ(leftBeforeAnswer, leftWhenAsked) << "the clock stood still behind the question";
+    EXPECT_EQ(phase(), QStringLiteral("odpowiedz")) << "the same round goes on";
+    EXPECT_EQ(QQmlProperty::read(movie(), QStringLiteral("zostalo")).toInt(), leftWhenAsked);
+    EXPECT_FALSE(state().czyPauza);
+    EXPECT_FALSE(game->sfPauza->isVisible());
+    EXPECT_EQ(state().ekranBiurka, kEkranGra);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QQmlProperty::read(movie(), QStringLiteral("zostalo")).toInt() < leftWhenAsked; }, kLongWait))
+        << "and its clock runs again";
 }
 
 // The movie's own test entry point answers as a player would; the next
@@ -370,8 +445,11 @@ void FirstSession::readTheStatistics()
     EXPECT_EQ(statisticsRow(page, exercise1().nazwa).mid(1), (QStringList{QString(), QString(), QString()}))
         << "nothing was played at the easy level";
 
+    QTest::mouseMove(desk().bStatyNauka, desk().bStatyNauka->rect().center());
     ASSERT_NO_FATAL_FAILURE(click(desk().bStatyNauka));
-    EXPECT_FALSE(desk().bStatyNauka->isEnabled()) << "the page shown is greyed";
+    EXPECT_FALSE(desk().bStatyNauka->isEnabled()) << "the page shown is marked";
+    EXPECT_EQ(desk().bStatyNauka->displayedPicture().toImage(), desk().bStatyNauka->pictureDisabled().toImage())
+        << "marked at once, not hovered";
     const QStringList row = statisticsRow(page, exercise1().nazwa);
     ASSERT_EQ(row.size(), 4) << qPrintable(page->toPlainText());
     EXPECT_EQ(row.mid(2), (QStringList{QStringLiteral("2"), QStringLiteral("1")})) << "attempts, successes";
@@ -496,7 +574,10 @@ TEST_F(FirstSession, FromTheFirstPlayerThroughOneExerciseToClosing)
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(addThePlayer());
     ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(chooseLevels());
     ASSERT_NO_FATAL_FAILURE(startExercise1());
+    ASSERT_NO_FATAL_FAILURE(pauseAndResumeByAClick());
+    ASSERT_NO_FATAL_FAILURE(stayAfterTheLeaveQuestion());
     ASSERT_NO_FATAL_FAILURE(answerRightAndCheck());
     ASSERT_NO_FATAL_FAILURE(playAgainAndLeave());
     ASSERT_NO_FATAL_FAILURE(readTheStatistics());

@@ -155,4 +155,32 @@ TEST(ExerciseRules, WordTasksTakeTheListInOrderAndTopUpShortLists)
     EXPECT_EQ(words.size(), 24) << "every tile a different word";
 }
 
+// Exercise 6: a face fits its name, so that no girl's name stands under a
+// beard or a bald head and no boy's under pigtails, long hair or a bun.
+TEST(ExerciseRules, FacesFitTheGenderOfTheirNames)
+{
+    RulesLibrary twarze(QStringLiteral("mi/twarze.js"));
+    const char *names = R"(["Kasia,Marek,Kuba,Ola,Leon,Zosia,Jan,Ada", 8, 0])";
+    const QStringList boysOnly = {QStringLiteral("lysa")};
+    const QStringList girlsOnly = {QStringLiteral("dluga"), QStringLiteral("kucyki"), QStringLiteral("kok")};
+    for (int draw = 0; draw < 40; ++draw) {
+        const QJsonObject task = QJsonDocument::fromJson(twarze.call("zadanie", names).toUtf8()).object();
+        const QJsonArray characters = task.value(u"postacie").toArray();
+        ASSERT_EQ(characters.size(), 8);
+        for (const QJsonValue character : characters) {
+            const QString name = character[u"imie"].toString();
+            const QJsonObject face = character[u"twarz"].toObject();
+            const QString hair = face.value(u"fryzura").toString();
+            const bool girl = name.endsWith(u'a') && name != u"Kuba";
+            if (girl) {
+                EXPECT_FALSE(face.value(u"broda").toBool()) << name.toStdString();
+                EXPECT_FALSE(boysOnly.contains(hair)) << name.toStdString() << ' ' << hair.toStdString();
+            } else {
+                EXPECT_FALSE(girlsOnly.contains(hair)) << name.toStdString() << ' ' << hair.toStdString();
+                EXPECT_FALSE(face.value(u"kolczyki").toBool()) << name.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace

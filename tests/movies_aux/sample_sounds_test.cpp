@@ -1,3 +1,6 @@
+#include "platform/ini_file.h"
+#include "session/exclamations.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +42,28 @@ TEST(SampleSounds, EveryCharacterSpeaksEveryExclamation)
     }
     EXPECT_EQ(found, 444) << "missing or broken: " << qPrintable(missing.join(u' '));
     EXPECT_TRUE(QFileInfo::exists(soundsFolder + QStringLiteral("QD_lost20.mp3")));
+}
+
+// The program finds each instruction an exercise writes on its board under
+// the name the build gave its sound, in every character's voice.
+TEST(SampleSounds, EveryCharacterReadsEveryInstructionOfTheBoards)
+{
+    const QDir language(QStringLiteral(KORDELA_INSTALL_ROOT "/LANG/pl/mi"));
+    const QStringList files = language.entryList({QStringLiteral("opcje-*.ini")});
+    ASSERT_EQ(files.size(), 19);
+    QStringList missing;
+    for (const QString &file : files) {
+        const IniFile texts(language.filePath(file));
+        for (const char16_t *key : {u"pokaz", u"odpowiedz", u"koniecCzasu"}) {
+            const QString text = texts.readString(QStringLiteral("Teksty"), QString::fromUtf16(key), QString());
+            for (int character = 0; character < 6; ++character) {
+                const QString sound = plikPolecenia(soundsFolder, character, text);
+                if (QFileInfo(sound).size() <= 1000 || !looksLikeMp3(sound))
+                    missing << file + u' ' + text + u' ' + QString::number(character);
+            }
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << qPrintable(missing.join(u", "));
 }
 
 TEST(SampleSounds, SixMusicTracksOfSomeLength)

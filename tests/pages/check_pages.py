@@ -12,12 +12,14 @@ Reads every .html and .css file of INSTALLATION and fails when:
   - an anchor (#name) names no element of its page;
   - a page holds two elements with the same id;
   - a window's start address is missing: HELP/mi/index.html#1,
-    INFO/mi/index.html, ZRODLA/index.html#1.
+    INFO/mi/index.html, ZRODLA/index.html#1, and every page of the
+    installation that its strony.ini names for the desk's buttons.
 
 Before the walk the checker proves itself on a set of broken pages, so a
 checker that finds nothing cannot pass for a clean installation.
 """
 
+import configparser
 import re
 import sys
 import tempfile
@@ -108,6 +110,15 @@ def check_reference(root, source, reference, anchors, problems):
             problems.append(f"{where} names a missing anchor")
 
 
+def desk_pages(root):
+    """The installation's own pages that strony.ini names for the desk."""
+    settings = configparser.ConfigParser(interpolation=None, comment_prefixes=(";",))
+    settings.read(root / "strony.ini", encoding="utf-8")
+    if not settings.has_section("Strony"):
+        return []
+    return [value.strip() for value in settings["Strony"].values() if not SCHEME.match(value.strip())]
+
+
 def check_installation(root):
     """Every problem of the pages under root, as lines of text."""
     root = root.resolve()
@@ -119,7 +130,7 @@ def check_installation(root):
             pages[path] = read_page(path)
         return set(pages[path].ids)
 
-    for start in START_ADDRESSES:
+    for start in START_ADDRESSES + desk_pages(root):
         check_reference(root, root / "index.html", start, anchors, problems)
     for path in sorted(root.rglob("*.html")):
         page = pages.setdefault(path.resolve(), read_page(path))

@@ -4,6 +4,8 @@
 #include "numbered_texts.h"
 #include "session/sound_fault.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 TEST(CornerCode, TurnsTheCharacterTowardsTheExercise)
@@ -20,6 +22,20 @@ TEST(CornerCode, TurnsTheCharacterTowardsTheExercise)
         EXPECT_EQ(kodNaroznika(c.x, c.y), c.code) << c.x << "," << c.y;
 }
 
+// The box stays whole inside the 900 × 600 exercise: the definitions' right
+// and lower corners (x 600, y 300) would leave only part of it on screen.
+TEST(AssistantPlace, KeepsTheBoxInsideTheExercise)
+{
+    const struct
+    {
+        int x, y;
+        QPoint place;
+    } cases[] = {{600, 0, {460, 0}}, {600, 300, {460, 260}}, {0, 0, {0, 0}},      {0, 300, {0, 260}},
+                 {100, 100, {100, 100}}, {460, 260, {460, 260}}, {-20, 900, {0, 260}}};
+    for (const auto &c : cases)
+        EXPECT_EQ(miejsceAsystenta(c.x, c.y), c.place) << c.x << "," << c.y;
+}
+
 TEST(SpokenComment, FileNameFollowsCharacterKindAndIndex)
 {
     const QString folder = QStringLiteral("/inst/SOUNDS/");
@@ -30,6 +46,32 @@ TEST(SpokenComment, FileNameFollowsCharacterKindAndIndex)
     EXPECT_EQ(plikKomentarzaGlosowego(folder, 4, 6, 1), folder + QStringLiteral("_neut05.mp3"));
     EXPECT_EQ(plikKomentarzaGlosowego(folder, 4, 0, 3), QString());
     EXPECT_EQ(plikKomentarzaGlosowego(folder, 4, 0, -1), QString());
+}
+
+// The build names the spoken instructions the same way (tools/sounds).
+TEST(SpokenInstruction, FileNameIsTheTextInPlainLettersInTheCharactersVoice)
+{
+    const QString folder = QStringLiteral("/inst/SOUNDS/");
+    const struct
+    {
+        int character;
+        const char16_t *text;
+        const char16_t *file; // after folder + "polecenia/", "" for none
+    } cases[] = {
+        {0, u"Zapamiętaj cyfry", u"QA_zapamietaj_cyfry.mp3"},
+        {1, u"Teraz ty! Powtórz kolejność", u"QB_teraz_ty_powtorz_kolejnosc.mp3"},
+        {5, u"  Zadzwoń do: ", u"QF_zadzwon_do.mp3"},
+        {2, u"ŹRÓDŁO 12 żab", u"QC_zrodlo_12_zab.mp3"},
+        {0, u"?!", u""},
+        {6, u"Zapamiętaj cyfry", u""},
+        {-1, u"Zapamiętaj cyfry", u""},
+    };
+    for (const auto &c : cases) {
+        const QString expected = *c.file ? folder + QStringLiteral("polecenia/") + QString::fromUtf16(c.file) : QString();
+        EXPECT_EQ(plikPolecenia(folder, c.character, QString::fromUtf16(c.text)), expected) << qPrintable(expected);
+    }
+    const QString longText = QString(60, u'a') + u' ' + QString(60, u'b');
+    EXPECT_EQ(QFileInfo(plikPolecenia(folder, 0, longText)).completeBaseName().size(), 3 + 100);
 }
 
 TEST(Exclamation, ComesFromTheKindsListAndAnnouncesAChange)

@@ -21,6 +21,7 @@ public:
         events.append(QStringLiteral("clock ") + widok.tekst.value_or(QStringLiteral("-")));
     }
     void sladTestowy(const QString &linia) override { events.append(QStringLiteral("trace ") + linia); }
+    void czytajPolecenie(const QString &tekst) override { events.append(QStringLiteral("say ") + tekst); }
 };
 
 struct CommandCase
@@ -46,6 +47,8 @@ TEST(MovieCommands, EachCommandHasItsEffectAndOnlyTheFirstFieldCounts)
         {u"NEXT", u"DEACTIVATE;x", u"next off"},
         {u"NEXT", u"activate", u""},
         {u"TEST", u"step 3;ignored", u"trace step 3"},
+        {u"SAY", u"Zapamiętaj cyfry", u"say Zapamiętaj cyfry"},
+        {u"SAY", u"  ", u""},
         {u"TIME", u"END", u"clock "},
         {u"TIME", u"75;1", u"clock 01:15"},
         {u"TIME", u"soon", u""},

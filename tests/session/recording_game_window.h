@@ -31,6 +31,12 @@ public:
             m_handler(polecenie, argumenty);
     }
     bool hasHandler() const { return bool(m_handler); }
+    // The player clicks the pause screen.
+    void clickPauseScreen()
+    {
+        if (m_pauseClick)
+            m_pauseClick();
+    }
 
     // The lines noted since the last call.
     QStringList take() { return std::exchange(events, {}); }
@@ -40,6 +46,7 @@ public:
     {
         m_handler = std::move(obsluga);
     }
+    void ustawKliknieciePauzy(std::function<void()> obsluga) override { m_pauseClick = std::move(obsluga); }
     void ustawObslugeZatrzymania(std::function<void()> obsluga) override { m_stopHandler = std::move(obsluga); }
     bool wczytajFilm(FilmGry film, const QString &plik) override
     {
@@ -83,10 +90,12 @@ public:
         events.append(QStringLiteral("comment %1 at %2,%3%4").arg(rodzaj).arg(x).arg(y).arg(zmiana ? QStringLiteral(" changed") : QString()));
     }
     void ukryjKomentarz() override { events.append(QStringLiteral("hide comment")); }
+    void czytajPolecenie(const QString &tekst) override { events.append(QStringLiteral("say ") + tekst); }
 
 private:
     static QString name(FilmGry film) { return film == FilmGry::sfPauza ? QStringLiteral("sfPauza") : QStringLiteral("sfGra"); }
 
     std::function<void(const QString &, const QString &)> m_handler;
+    std::function<void()> m_pauseClick;
     std::function<void()> m_stopHandler;
 };

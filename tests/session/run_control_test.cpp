@@ -120,7 +120,8 @@ TEST_F(RunControl, PlaysAGameFromLaunchToLeaving)
     EXPECT_EQ(window.take(),
               (QStringList{QStringLiteral("hide comment"), QStringLiteral("load sfGra blank.swf"),
                            QStringLiteral("load sfGra 01.swf"), QStringLiteral("call sfGra set_czasLimit(94|0)"),
-                           QStringLiteral("call sfGra set_BGColor(FFF4DC)"), QStringLiteral("show window"),
+                           QStringLiteral("call sfGra set_BGColor(FFF4DC)"),
+                           QStringLiteral("call sfGra czytajPolecenia(0)"), QStringLiteral("show window"),
                            QStringLiteral("call sfGra startuj()"), QStringLiteral("call sfGra set_teksty(Brawo!#Prawie.#)"),
                            QStringLiteral("play sfGra"), QStringLiteral("show sfGra"), QStringLiteral("hide sfPauza"),
                            QStringLiteral("focus keys")}));
@@ -167,23 +168,34 @@ TEST_F(RunControl, PlaysAGameFromLaunchToLeaving)
                                           QStringLiteral("load sfPauza pause.swf"),
                                           QStringLiteral("call sfPauza startuj(0)"), QStringLiteral("show sfGra"),
                                           QStringLiteral("show sfPauza"), QStringLiteral("mode sfPauza Transparent")}));
-    EXPECT_EQ(desk.take(), QStringList{QStringLiteral("bPauza off")});
+    EXPECT_EQ(desk.take(), (QStringList{QStringLiteral("bPauza off"), QStringLiteral("bDalej on")}));
     control.bDalejClick();
     EXPECT_FALSE(state.czyPauza);
     EXPECT_EQ(window.take(), (QStringList{QStringLiteral("hide comment"), QStringLiteral("show sfGra"),
                                           QStringLiteral("hide sfPauza"), QStringLiteral("call sfGra pauza()")}));
-    EXPECT_EQ(desk.take(), QStringList{QStringLiteral("bPauza on")});
+    EXPECT_EQ(desk.take(), (QStringList{QStringLiteral("bPauza on"), QStringLiteral("bDalej on")}));
 
-    // Leaving a game in progress asks first: No stays, Yes leaves.
+    // Leaving a game in progress asks first, with the game standing still
+    // meanwhile: No goes on with it, Yes leaves.
+    QStringList whileAsked;
+    dialogs.whileOpen = [&](const QString &) { whileAsked = window.take(); };
     dialogs.answers = {OdpowiedzNie, OdpowiedzTak};
     control.bWybierzCwClick();
     EXPECT_EQ(state.ekranBiurka, 3);
-    EXPECT_TRUE(window.take().isEmpty());
+    ASSERT_FALSE(whileAsked.isEmpty());
+    EXPECT_EQ(whileAsked.first(), QStringLiteral("call sfGra pauza()"));
+    EXPECT_TRUE(whileAsked.contains(QStringLiteral("show sfPauza"))) << "nothing to study behind the question";
+    EXPECT_FALSE(state.czyPauza) << "No goes on with the game";
+    EXPECT_EQ(window.take(), (QStringList{QStringLiteral("show sfGra"), QStringLiteral("hide sfPauza"),
+                                          QStringLiteral("call sfGra pauza()")}));
+    desk.take();
     control.bWybierzCwClick();
     EXPECT_EQ(dialogs.asked, (QStringList{state.teksty.WYJSCIE_Z_CWICZENIA, state.teksty.WYJSCIE_Z_CWICZENIA}));
+    EXPECT_EQ(whileAsked.first(), QStringLiteral("call sfGra pauza()"));
     EXPECT_EQ(state.ekranBiurka, 2);
     EXPECT_EQ(window.take(), (QStringList{QStringLiteral("load sfGra blank.swf"), QStringLiteral("hide window")}));
-    EXPECT_EQ(desk.take(), (QStringList{QStringLiteral("refresh 2"), QStringLiteral("reshape")}));
+    EXPECT_EQ(desk.take(), (QStringList{QStringLiteral("bPauza off"), QStringLiteral("bDalej on"),
+                                        QStringLiteral("refresh 2"), QStringLiteral("reshape")}));
 }
 
 TEST_F(RunControl, PauseKindChoosesWhereThePauseScreenLies)
@@ -208,6 +220,85 @@ TEST_F(RunControl, PauseKindChoosesWhereThePauseScreenLies)
         control.bDalejClick();
         state.ekranBiurka = 2;
     }
+}
+
+// While paused, next resumes whatever the movie last asked of it, and gets
+// the movie's state back on resuming; so does a click on the pause screen.
+TEST_F(RunControl, NextAndAClickOnThePauseScreenResumeAndNextGetsTheMoviesStateBack)
+{
+    const struct
+    {
+        const char16_t *lastRequest;
+        const char16_t *afterResuming;
+        bool byClick;
+    } cases[] = {{u"DEACTIVATE", u"bDalej off", false}, {u"ACTIVATE", u"bDalej on", false},
+                 {u"DEACTIVATE", u"bDalej off", true}};
+    for (const auto &c : cases) {
+        control.bStartClick();
+        control.bPauzaClick();
+        desk.take();
+        window.take();
+        // A movie that still asks while paused is remembered, not obeyed.
+        window.send(QStringLiteral("NEXT"), QString::fromUtf16(c.lastRequest));
+        EXPECT_TRUE(desk.take().isEmpty()) << "next resumes while paused";
+
+        if (c.byClick)
+            window.clickPauseScreen();
+        else
+            control.bDalejClick();
+        EXPECT_FALSE(state.czyPauza);
+        EXPECT_EQ(window.take().mid(1), (QStringList{QStringLiteral("show sfGra"), QStringLiteral("hide sfPauza"),
+                                                     QStringLiteral("call sfGra pauza()")}));
+        EXPECT_EQ(desk.take(), (QStringList{QStringLiteral("bPauza on"), QString::fromUtf16(c.afterResuming)}));
+        state.ekranBiurka = 2;
+    }
+
+    // A click on a pause screen that is not shown does nothing.
+    control.bStartClick();
+    window.take();
+    window.clickPauseScreen();
+    EXPECT_TRUE(window.take().isEmpty());
+}
+
+// A question over a paused game leaves the pause alone; over no game it
+// touches no movie.
+TEST_F(RunControl, AQuestionPausesOnlyARunningGame)
+{
+    dialogs.answers = {OdpowiedzNie, OdpowiedzNie};
+    control.bStartClick();
+    control.bPauzaClick();
+    window.take();
+    EXPECT_EQ(control.zapytajNadGra(QStringLiteral("Wyjść?")), OdpowiedzNie);
+    EXPECT_TRUE(window.take().isEmpty());
+    EXPECT_TRUE(state.czyPauza);
+
+    state.ekranBiurka = 2;
+    state.czyGraTrwa = false;
+    EXPECT_EQ(control.zapytajNadGra(QStringLiteral("Wyjść?")), OdpowiedzNie);
+    EXPECT_TRUE(window.take().isEmpty());
+}
+
+// Instructions are read aloud as they appear for a player of the simplified
+// mode with spoken comments on; the movie's "SAY" is read in any case.
+TEST_F(RunControl, InstructionsAreReadAloudInTheSimplifiedModeWithSpokenComments)
+{
+    const struct
+    {
+        const char16_t *mode;
+        bool spoken;
+        const char16_t *call;
+    } cases[] = {{u"1", true, u"call sfGra czytajPolecenia(1)"},
+                 {u"1", false, u"call sfGra czytajPolecenia(0)"},
+                 {u"0", true, u"call sfGra czytajPolecenia(0)"}};
+    for (const auto &c : cases) {
+        state.gracze.trybyGraczy = QStringList{QString::fromUtf16(c.mode)};
+        state.opcje.KomunikatCzytaj = c.spoken;
+        state.ekranBiurka = 2;
+        control.bStartClick();
+        EXPECT_TRUE(window.take().contains(QString::fromUtf16(c.call))) << c.spoken;
+    }
+    window.send(QStringLiteral("SAY"), QStringLiteral("Zapamiętaj cyfry"));
+    EXPECT_EQ(window.take(), QStringList{QStringLiteral("say Zapamiętaj cyfry")});
 }
 
 TEST_F(RunControl, MissingMovieIsReportedAndNothingStarts)

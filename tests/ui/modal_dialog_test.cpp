@@ -68,6 +68,32 @@ TEST_F(ModalDialog, ButtonsAreLaidOutCentredInTheirOrder)
     }
 }
 
+// A long text (the second question before a player is deleted) makes the
+// dialog taller, its lines clear of the buttons; a short one keeps its size.
+TEST_F(ModalDialog, ALongTextGrowsTheDialogAndKeepsClearOfTheButtons)
+{
+    const QString longText = QStringLiteral("Usuwasz gracza o imieniu Ola\n\nZnikną wtedy wszystkie wyniki i "
+                                            "postępy tego gracza i nie da się ich przywrócić. Czy na pewno chcesz "
+                                            "go usunąć?");
+    for (const QString &text : {QStringLiteral("Czy na pewno?"), longText}) {
+        T_frmModalne dialog(pictures, stan, nullptr);
+        QFont font = dialog.lTresc->font();
+        font.setPointSize(kTekstZwykly);
+        dialog.lTresc->setFont(font);
+        dialog.lTresc->setText(text);
+        dialog.dopasujDoTresci();
+        dialog.UlozPrzyciski(Przyciski::Pytanie);
+        const QRect lines = dialog.lTresc->fontMetrics().boundingRect(
+            QRect(0, 0, dialog.lTresc->width(), 10000), Qt::TextWordWrap | Qt::AlignHCenter, text);
+        const int lineTop = dialog.lTresc->y() + (dialog.lTresc->height() - lines.height()) / 2;
+        EXPECT_LE(lineTop + lines.height() + 6, dialog.bTak->y()) << qPrintable(text);
+        EXPECT_GE(lineTop, 15) << qPrintable(text);
+        EXPECT_EQ(dialog.bTak->geometry().bottom() + 1 + 11, dialog.height()) << "the margin under the buttons";
+        EXPECT_EQ(dialog.height() > T_frmModalne::kWysokosc, text == longText) << qPrintable(text);
+        EXPECT_EQ(dialog.pTlo->pixmap().height(), dialog.height());
+    }
+}
+
 TEST_F(ModalDialog, OnlyAButtonEndsTheDialog)
 {
     T_frmModalne dialog(pictures, stan, nullptr);

@@ -1,10 +1,15 @@
 // The drawn skin in the sample installation, walked through the two stores.
 #include "content/skin_names.h"
+#include "exercise_motifs.h"
+#include "paint_kit.h"
+#include "platform/ini_file.h"
 #include "ui/edition_picture_store.h"
 #include "ui/skin_picture_store.h"
 
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -35,7 +40,59 @@ QImage installed(const QString &name)
     return (entry->store == SkinStore::Edition ? edition.picture(name) : stores.skin.picture(name)).toImage();
 }
 
+// An exercise's name as the motif table spells it: "Ciąg cyfr" is "ciag_cyfr".
+QString asciiName(const QString &name)
+{
+    QString ascii = name.toLower();
+    const std::pair<char16_t, char> letters[] = {{u'ą', 'a'}, {u'ć', 'c'}, {u'ę', 'e'}, {u'ł', 'l'}, {u'ń', 'n'},
+                                                 {u'ó', 'o'}, {u'ś', 's'}, {u'ź', 'z'}, {u'ż', 'z'}};
+    for (const auto &[polish, plain] : letters)
+        ascii.replace(QChar(polish), QChar::fromLatin1(plain));
+    return ascii.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("_"))
+        .remove(QRegularExpression(QStringLiteral("^_|_$")));
+}
+
+QImage motifPicture(const skin::ExerciseMotif &motif)
+{
+    QImage image = skin::canvas(QSize(270, 200));
+    QPainter painter(&image);
+    skin::prepare(painter);
+    motif.paint(painter, QRectF(0, 0, 270, 200));
+    return image;
+}
+
+double differingShare(const QImage &a, const QImage &b)
+{
+    qsizetype differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return double(differing) / double(a.width() * a.height());
+}
+
 } // namespace
+
+// Every exercise's description picture shows its own game: the generator's
+// table names each motif after its exercise, and no two motifs are alike.
+TEST(ExercisePictures, EachExerciseHasAMotifOfItsOwnNamedAfterIt)
+{
+    const auto motifs = skin::exerciseMotifs();
+    ASSERT_EQ(motifs.size(), 19u);
+    QList<QImage> pictures;
+    for (std::size_t i = 0; i < motifs.size(); ++i) {
+        const skin::ExerciseMotif &motif = motifs[i];
+        EXPECT_EQ(motif.number, int(i) + 1);
+        const IniFile language(kRoot + QStringLiteral("/LANG/pl/mi/opcje-%1.ini").arg(motif.number));
+        const QString name = language.readString(QStringLiteral("Nazwy"), QStringLiteral("nazwa00"), QString());
+        EXPECT_EQ(QString::fromLatin1(motif.name), asciiName(name)) << motif.number;
+        pictures.append(motifPicture(motif));
+    }
+    for (qsizetype a = 0; a < pictures.size(); ++a) {
+        EXPECT_GT(differingShare(pictures[a], skin::canvas(QSize(270, 200))), 0.15) << "motif " << a + 1 << " is drawn";
+        for (qsizetype b = a + 1; b < pictures.size(); ++b)
+            EXPECT_GT(differingShare(pictures[a], pictures[b]), 0.25) << "motifs " << a + 1 << " and " << b + 1;
+    }
+}
 
 TEST(SkinPictures, NamesAreUnique)
 {

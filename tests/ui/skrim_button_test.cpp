@@ -33,7 +33,7 @@ const QRgb kOver = QColor(Qt::green).rgb();
 const QRgb kDown = QColor(Qt::blue).rgb();
 const QRgb kDisabled = QColor(Qt::gray).rgb();
 
-enum class Event { Enter, Leave, Press, Release, Enable, Disable };
+enum class Event { Enter, Leave, Press, Release, Enable, Disable, DisableParent, EnableParent };
 
 void send(TSkrimButton &button, Event event)
 {
@@ -61,6 +61,12 @@ void send(TSkrimButton &button, Event event)
     case Event::Disable:
         button.setEnabledState(false);
         break;
+    case Event::DisableParent:
+        button.parentWidget()->setEnabled(false);
+        break;
+    case Event::EnableParent:
+        button.parentWidget()->setEnabled(true);
+        break;
     }
 }
 
@@ -85,11 +91,12 @@ protected:
         m_button.setPictureOver(solid(Qt::green));
         m_button.setPictureDown(solid(Qt::blue));
         m_button.setPictureDisabled(solid(Qt::gray));
-        m_button.show();
+        m_panel.show();
     }
     ~SkrimButtonTest() override { ustawDzwiekKlikniecia({}); }
 
-    TSkrimButton m_button;
+    QWidget m_panel;
+    TSkrimButton m_button{&m_panel};
 };
 
 } // namespace
@@ -104,6 +111,9 @@ TEST_F(SkrimButtonTest, ShowsThePictureOfEachState)
          {{Event::Disable, kDisabled}, {Event::Enter, kDisabled}, {Event::Press, kDisabled},
           {Event::Release, kDisabled}, {Event::Leave, kDisabled}}},
         {"enabled again", {{Event::Disable, kDisabled}, {Event::Enable, kEnabled}, {Event::Enter, kOver}}},
+        {"disabled with its panel while hovered",
+         {{Event::Enable, kEnabled}, {Event::Enter, kOver}, {Event::DisableParent, kDisabled},
+          {Event::Leave, kDisabled}, {Event::EnableParent, kEnabled}}},
         {"enabling an enabled button shows the enabled picture",
          {{Event::Enable, kEnabled}, {Event::Enter, kOver}, {Event::Enable, kEnabled}}},
     };
@@ -158,6 +168,23 @@ TEST_F(SkrimButtonTest, ClickPlaysTheSoundFirstAndOnlyWhenReleasedOnTheButton)
     m_button.setEnabledState(false);
     QTest::mouseClick(&m_button, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_TRUE(log.empty());
+}
+
+// A click that disables its own button (a level chosen, a game started
+// whose movie turns next off) leaves it looking disabled, not hovered.
+TEST_F(SkrimButtonTest, AClickThatDisablesTheButtonLeavesItsDisabledPicture)
+{
+    const std::pair<bool, QRgb> cases[] = {{false, kDisabled}, {true, kOver}};
+    for (const auto &[staysEnabled, expected] : cases) {
+        m_button.setEnabledState(true);
+        const QMetaObject::Connection handler = QObject::connect(
+            &m_button, &TSkrimButton::clicked, [this, staysEnabled] { m_button.setEnabledState(staysEnabled); });
+        send(m_button, Event::Enter);
+        send(m_button, Event::Press);
+        send(m_button, Event::Release);
+        EXPECT_EQ(shown(m_button), expected) << "stays enabled: " << staysEnabled;
+        QObject::disconnect(handler);
+    }
 }
 
 TEST_F(SkrimButtonTest, TakesItsFourPicturesFromTheStoreByBaseName)

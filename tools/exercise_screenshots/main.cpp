@@ -6,17 +6,24 @@
 //   NN-3-wygrana.png     the review of a right answer
 //   NN-4-przegrana.png   the review of a wrong answer (another game)
 // and, when DEMO is among the chosen, DEMO-K.png for each scene K of the
-// presentation.
-// usage: exercise_screenshots <installation> <out-folder> [sub-level 0..9] [NN|DEMO …]
+// presentation; when ASYSTENT is, the assistant as the program places it over
+// a lost review, for every corner the chosen exercises use and each of the
+// six characters: ASYSTENT-xX-yY-P.png, and all of them on ASYSTENT.png.
+// usage: exercise_screenshots <installation> <out-folder> [sub-level 0..9] [NN|DEMO|ASYSTENT …]
 #include "content/installed_exercises.h"
 #include "content/word_lists.h"
+#include "desk/assistant.h"
+#include "platform/audio_player.h"
 #include "platform/dialog_port.h"
 #include "platform/movie_host.h"
 #include "players/progress.h"
+#include "session/app_state.h"
+#include "session/folders.h"
 #include "session/launch_calls.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -24,6 +31,7 @@
 #include <QtTest/QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -60,12 +68,7 @@ public:
         return true;
     }
 
-    void save(const QString &name)
-    {
-        const QString path = QDir(m_out).filePath(name);
-        if (m_host.quickWidget()->grabFramebuffer().save(path))
-            QTextStream(stdout) << "saved " << path << Qt::endl;
-    }
+    void save(const QString &name) { save(m_host.quickWidget()->grabFramebuffer(), name); }
 
     // The answer phase comes sooner with the game sped up.
     bool skipToAnswer()
@@ -140,7 +143,71 @@ public:
         m_host.resize(900, 600);
     }
 
+    // Each exercise's lost review with the assistant over it, as the
+    // exercise window shows it: one shot per corner and character, caught
+    // while the character celebrates, whose arms and hops reach furthest.
+    void shootAssistant(const std::vector<TCwiczenie> &cwiczenia, const TListySlow &listy)
+    {
+        StanAplikacji stan;
+        stan.folderProgramu = m_root + u'/';
+        ustawFolderyInstalacji(stan);
+        WczytajTekstyPanelu(stan.folderJezykow, QStringLiteral("pl"), stan.teksty);
+        stan.opcje.KomunikatCzytaj = false;
+        MovieHost showman(&m_host);
+        showman.setAllowedFolder(m_root);
+        showman.resize(440, 340);
+        showman.setWMode(QStringLiteral("Transparent"));
+        AudioPlayer mp3;
+        Asystent asystent(stan, showman, mp3);
+
+        QList<QImage> shots;
+        QList<QPoint> corners;
+        for (const TCwiczenie &cwiczenie : cwiczenia) {
+            const QPoint corner(cwiczenie.XProf, cwiczenie.YProf);
+            if (corners.contains(corner) || !launch(cwiczenie, listy) || !skipToAnswer())
+                continue;
+            corners.append(corner);
+            m_host.call(QStringLiteral("testOdpowiedz"), {QStringLiteral("0")});
+            m_host.call(QStringLiteral("sprawdz"));
+            for (int postac = 0; postac < 6; ++postac) {
+                stan.opcje.nrProfesora = postac;
+                asystent.PokazKomentarz(postac % 3, corner.x(), corner.y(), true);
+                showman.raise();
+                QTest::qWait(1700);
+                shots.append(m_host.grab().toImage());
+                shots.last().save(QDir(m_out).filePath(
+                    QStringLiteral("ASYSTENT-x%1-y%2-%3.png").arg(corner.x()).arg(corner.y()).arg(postac + 1)));
+            }
+        }
+        saveSheet(shots, 6);
+    }
+
 private:
+    // The shots at half size, `columns` to a row.
+    void saveSheet(const QList<QImage> &shots, int columns)
+    {
+        if (shots.isEmpty())
+            return;
+        const QSize tile = shots.first().size() / 2;
+        QImage sheet(tile.width() * columns, tile.height() * int((shots.size() + columns - 1) / columns),
+                     QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (qsizetype i = 0; i < shots.size(); ++i)
+            painter.drawImage(QRect(QPoint(int(i % columns) * tile.width(), int(i / columns) * tile.height()), tile),
+                              shots[i]);
+        painter.end();
+        save(sheet, QStringLiteral("ASYSTENT.png"));
+    }
+
+    void save(const QImage &image, const QString &name)
+    {
+        const QString path = QDir(m_out).filePath(name);
+        if (image.save(path))
+            QTextStream(stdout) << "saved " << path << Qt::endl;
+    }
+
     QString m_root;
     QString m_out;
     MovieHost m_host;
@@ -170,17 +237,28 @@ int main(int argc, char **argv)
     const TListySlow &listy = zainstalowane.listySlow;
 
     Shooter shooter(root, args[2]);
+    const QStringList chosen = args.mid(4);
+    const bool assistant = chosen.contains(QStringLiteral("ASYSTENT"));
+    const bool numbered = std::any_of(chosen.begin(), chosen.end(), [](const QString &a) { return a.toInt() > 0; });
+    // ASYSTENT shoots only the assistant, over the named exercises or all.
+    const bool shootExercises = !assistant && (chosen.isEmpty() || numbered);
+    std::vector<TCwiczenie> played;
     for (TCwiczenie &cwiczenie : cwiczenia) {
         const QString nn = QStringLiteral("%1").arg(cwiczenie.numer, 2, 10, QLatin1Char('0'));
-        const bool chosen = args.size() <= 4 || args.mid(4).contains(nn);
-        if (cwiczenie.numer == 0 || !chosen
+        if (cwiczenie.numer == 0 || (numbered && !chosen.contains(nn))
             || !QFileInfo::exists(root + QStringLiteral("/EXERCISES/mi/") + nn + QStringLiteral(".qml")))
             continue;
         cwiczenie.postepTN = subLevel;
         UstawPoziom(cwiczenie, kPoziomNauki);
-        shooter.shoot(cwiczenie, listy);
+        played.push_back(cwiczenie);
     }
-    if (args.mid(4).contains(QStringLiteral("DEMO")))
+    if (shootExercises) {
+        for (const TCwiczenie &cwiczenie : played)
+            shooter.shoot(cwiczenie, listy);
+    }
+    if (chosen.contains(QStringLiteral("DEMO")))
         shooter.shootDemo();
+    if (assistant)
+        shooter.shootAssistant(played, listy);
     return 0;
 }

@@ -21,6 +21,9 @@ filling in their marks:
     <!--@START_NAUKI@-->         the learning step a new player starts on
     <!--@LISTY_SLOW@-->          a table of the installation's word lists
     <!--@CWICZENIA_ZE_SLOWAMI@--> the exercises that use the word lists
+    <!--@GALERIA_CWICZEN@-->     every exercise's picture with its name and
+                                 its opening question, each leading to its
+                                 help section
 
 A mark this script does not know stops it. Each folder with a page also
 gets the shared style sheet data/pages/kordela.css. Files are written
@@ -89,6 +92,18 @@ def word_lists_table(repository):
             '<th>Na przykład</th></tr></thead>\n<tbody>\n' + "\n".join(rows) + "\n</tbody>\n</table>")
 
 
+def exercise_gallery(repository, exercises):
+    figures = []
+    for e in exercises:
+        description = language_file(repository, e.number).get("Opisy", "opis00", fallback="")
+        question = re.search(r"<b>(.*?)</b>", description)
+        teaser = html.escape(question.group(1)) if question else ""
+        figures.append(f'<figure><a href="../../HELP/mi/cwiczenia.html#cw{e.number}">'
+                       f'<img src="../../SKIN/mi/img{e.number:02d}.png" width="175" height="119" alt=""></a>'
+                       f"<figcaption><b>{e.number}. {html.escape(e.name)}</b><br>{teaser}</figcaption></figure>")
+    return '<div class="galeria">\n' + "\n".join(figures) + "\n</div>"
+
+
 def same_in_all(exercises, key, mode):
     """The definition value `key` when every exercise has the same one, else None."""
     values = {e.definition[key][mode] for e in exercises}
@@ -130,6 +145,7 @@ def marks(repository, version):
         "POZIOMY_JAK_STOPNIE": levels_as_steps(exercises),
         "START_NAUKI": learning_start(exercises),
         "LISTY_SLOW": word_lists_table(repository),
+        "GALERIA_CWICZEN": exercise_gallery(repository, exercises),
         "CWICZENIA_ZE_SLOWAMI": polish_list(
             [f'<a href="../HELP/mi/cwiczenia.html#cw{e.number}">{html.escape(e.name)}</a>' for e in with_words]),
     }

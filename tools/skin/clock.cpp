@@ -7,7 +7,8 @@ namespace skin {
 namespace {
 
 // The clock panel: a wooden plaque with a display window under the time
-// label (57 × 23, centred). Without a clock the window is dimmed.
+// label (57 × 23, centred). Without a clock the window is dimmed and shows
+// a small resting clock face.
 QImage clockPanel(const SkinPicture &picture, bool withClock)
 {
     QImage image = canvas(picture.size);
@@ -38,9 +39,14 @@ QImage clockPanel(const SkinPicture &picture, bool withClock)
             painter.drawLine(QPointF(x, 17), QPointF(x + 2, 17));
         }
     } else {
-        painter.setFont(font(15));
-        painter.setPen(QColor(0x8A, 0x80, 0x6E));
-        painter.drawText(display, Qt::AlignCenter, QStringLiteral("--:--"));
+        // no digits, which would read as a broken clock: a faint resting face
+        const QPointF centre = display.center();
+        painter.setPen(QPen(QColor(0x9C, 0x93, 0x80), 1.4));
+        painter.setBrush(QColor(0xDA, 0xD3, 0xC4));
+        painter.drawEllipse(centre, 8, 8);
+        painter.setPen(QPen(QColor(0x8A, 0x80, 0x6E), 1.4, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(centre, centre + QPointF(0, -5));
+        painter.drawLine(centre, centre + QPointF(3.5, 0));
     }
     return image;
 }

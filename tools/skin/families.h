@@ -35,7 +35,8 @@ QImage colourPickerBackground(const SkinPicture &picture);
 QImage paintWelcomePicture();
 
 // The learning statistics table's trophy of sub-level step − 1 (LANG/pNN.png,
-// step 1 … 10): a small bronze cup growing to a shining gold one with a star.
+// step 1 … 10): a small bronze cup growing to a shining gold one with a star,
+// and the step's number beside it.
 QImage paintStatisticsTrophy(int step);
 
 // The backdrop pictures of DRAPERIE/, by file name: "default.bmp" and the

@@ -8,6 +8,7 @@ namespace skin {
 namespace {
 
 constexpr int kSide = 26;
+constexpr int kNumberWidth = 24; // room for "10" beside the statistics' cup
 
 const QColor kBronze(0xB8, 0x73, 0x33);
 const QColor kSilver(0xB4, 0xBC, 0xC6);
@@ -117,9 +118,17 @@ void drawCup(QPainter &painter, const QRectF &box, const Look &look)
 
 QImage paintStatisticsTrophy(int step)
 {
-    QImage image = canvas(QSize(kSide, kSide));
+    QImage image = canvas(QSize(kSide + kNumberWidth, kSide));
     QPainter painter(&image);
     prepare(painter);
+    // the step's number beside the cup, so the row says which step it is
+    QPainterPath number;
+    number.addText(QPointF(0, 0), font(19), QString::number(step));
+    number.translate(QPointF(kSide + kNumberWidth / 2.0, kSide / 2.0) - number.boundingRect().center());
+    painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(number);
+    painter.fillPath(number, QColor(0x5A, 0x36, 0x1E));
     const Look look = lookOf(step);
     // The cup grows with the step; a star, when there is one, sits above it.
     const qreal height = 17.0 + step * 0.5 - (look.star ? 3.0 : 0.0);

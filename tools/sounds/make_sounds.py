@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """Makes the sample installation's sounds into its SOUNDS folder.
 
-    make_sounds.py OKRZYKI_INI SOUNDS_FOLDER [--jobs N]
+    make_sounds.py OKRZYKI_INI LANGUAGE_FOLDER SOUNDS_FOLDER [--jobs N]
 
 - The assistant's spoken comments: for each of the six characters (file
   prefixes QA..QF) and each exclamation of OKRZYKI_INI, PREFIX_winNN.mp3,
   PREFIX_lostNN.mp3 and PREFIX_neutNN.mp3, spoken in Polish by espeak-ng with
   the character's own voice.
+- The exercises' instructions, the texts their boards show (keys pokaz,
+  odpowiedz and koniecCzasu of each LANGUAGE_FOLDER/opcje-N.ini), in the same
+  six voices: polecenia/PREFIX_NAME.mp3, NAME being the text as the program
+  names it (instruction_name below), each text once however many exercises
+  show it.
 - Six calm background tracks muzyka1.mp3 .. muzyka6.mp3, made with sox synth:
   gentle arpeggios over soft chords that end where they began, so they loop.
 - The sound effects, as WAV: efekt1.wav success chime, efekt2.wav the click
@@ -45,6 +50,12 @@ KINDS = [
     ("Przegrana", "_lost", "lost", 20),
     ("Neutralne", "_neut", "neut", 20),
 ]
+
+# The [Teksty] keys of the instructions an exercise writes on its board.
+INSTRUCTION_KEYS = ["pokaz", "odpowiedz", "koniecCzasu"]
+INSTRUCTION_FOLDER = "polecenia"
+PLAIN_LETTERS = str.maketrans("ąćęłńóśźż", "acelnoszz")
+LONGEST_NAME = 100
 
 RATE = "22050"
 
@@ -108,6 +119,34 @@ def read_exclamations(ini_path):
                 raise SystemExit(f"{ini_path}: [{section}] {key}{number:02d} is missing")
             exclamations.append((f"{suffix}{number:02d}", text))
     return exclamations
+
+
+def instruction_name(text):
+    """The file name of an instruction, as the program makes it: lower case,
+    Polish letters without their marks, every run of other signs one "_"."""
+    name = ""
+    for letter in text.lower().translate(PLAIN_LETTERS):
+        if "a" <= letter <= "z" or "0" <= letter <= "9":
+            name += letter
+        elif name and not name.endswith("_"):
+            name += "_"
+    return name.rstrip("_")[:LONGEST_NAME]
+
+
+def read_instructions(language_folder):
+    """Every board instruction of the exercises' language files, each once."""
+    texts = {}
+    for path in sorted(language_folder.glob("opcje-*.ini")):
+        parser = configparser.ConfigParser(interpolation=None, strict=False)
+        parser.optionxform = str
+        parser.read(path, encoding="utf-8-sig")
+        for key in INSTRUCTION_KEYS:
+            text = parser.get("Teksty", key, fallback="").strip()
+            if instruction_name(text):
+                texts.setdefault(instruction_name(text), text)
+    if not texts:
+        raise SystemExit(f"{language_folder}: no exercise instructions")
+    return texts
 
 
 def speak(text, variant, pitch, speed, output):
@@ -234,18 +273,26 @@ def make_effects(folder, script):
 def main():
     arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     arguments.add_argument("okrzyki", type=Path)
+    arguments.add_argument("language", type=Path)
     arguments.add_argument("folder", type=Path)
     arguments.add_argument("--jobs", type=int, default=min(4, max(2, os.cpu_count() or 2)))
     options = arguments.parse_args()
 
     script = Path(__file__).resolve()
-    options.folder.mkdir(parents=True, exist_ok=True)
+    instruction_folder = options.folder / INSTRUCTION_FOLDER
+    instruction_folder.mkdir(parents=True, exist_ok=True)
     exclamations = read_exclamations(options.okrzyki)
+    instructions = read_instructions(options.language)
+    language_files = sorted(options.language.glob("opcje-*.ini"))
     jobs = []
     for prefix, variant, pitch, speed in VOICES:
         for name, text in exclamations:
             output = options.folder / f"{prefix}{name}.mp3"
             if not is_fresh(output, [script, options.okrzyki]):
+                jobs.append((speak, text, variant, pitch, speed, output))
+        for name, text in instructions.items():
+            output = instruction_folder / f"{prefix}_{name}.mp3"
+            if not is_fresh(output, [script, *language_files]):
                 jobs.append((speak, text, variant, pitch, speed, output))
     for number, track in enumerate(TRACKS, start=1):
         output = options.folder / f"muzyka{number}.mp3"

@@ -3,6 +3,8 @@ import "styl.js" as Styl
 
 // The instruction banner: a small chalkboard in a wooden frame across the
 // top of the exercise. A new text wipes the old one off and is written in.
+// With `glosnik` a speaker button at its right end has the program read the
+// instruction aloud ("SAY"); with `czytaj` each one is read as it is written.
 Item {
     id: baner
     width: 860
@@ -10,6 +12,13 @@ Item {
 
     property string tekst: ""
     property string pokazany: ""
+    property bool glosnik: false
+    property bool czytaj: false
+
+    function przeczytaj() {
+        if (pokazany !== "")
+            host.fscommand("SAY", pokazany);
+    }
 
     onTekstChanged: zmiana.restart()
     Component.onCompleted: pokazany = tekst
@@ -66,8 +75,8 @@ Item {
             id: napis
             objectName: "instrukcja"
             anchors.fill: parent
-            anchors.leftMargin: 18
-            anchors.rightMargin: 18
+            anchors.leftMargin: baner.glosnik ? 58 : 18
+            anchors.rightMargin: baner.glosnik ? 58 : 18
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: baner.pokazany
@@ -79,12 +88,73 @@ Item {
             minimumPixelSize: 15
             elide: Text.ElideRight
         }
+
+        Item {
+            // the speaker: a chalk drawing in a ring that lights up under the mouse
+            id: glosnik
+            objectName: "glosnik"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 42
+            height: 42
+            visible: baner.glosnik && baner.pokazany !== ""
+
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: myszGlosnika.containsMouse ? Qt.rgba(1, 1, 1, 0.18) : "transparent"
+                border.width: 2
+                border.color: Styl.kreda
+                opacity: myszGlosnika.containsMouse ? 1 : 0.7
+            }
+
+            Canvas {
+                anchors.fill: parent
+                onPaint: {
+                    var ctx = getContext("2d");
+                    ctx.reset();
+                    ctx.fillStyle = Styl.kreda;
+                    ctx.strokeStyle = Styl.kreda;
+                    ctx.lineWidth = 2.5;
+                    ctx.lineCap = "round";
+                    ctx.beginPath();
+                    ctx.moveTo(10, 17);
+                    ctx.lineTo(15, 17);
+                    ctx.lineTo(22, 11);
+                    ctx.lineTo(22, 31);
+                    ctx.lineTo(15, 25);
+                    ctx.lineTo(10, 25);
+                    ctx.closePath();
+                    ctx.fill();
+                    for (var fala = 0; fala < 2; ++fala) {
+                        ctx.beginPath();
+                        ctx.arc(22, 21, 6 + fala * 5, -Math.PI / 4, Math.PI / 4);
+                        ctx.stroke();
+                    }
+                }
+            }
+
+            MouseArea {
+                id: myszGlosnika
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: baner.przeczytaj()
+            }
+        }
     }
 
     SequentialAnimation {
         id: zmiana
         NumberAnimation { target: napis; property: "opacity"; to: 0; duration: 110 }
-        ScriptAction { script: baner.pokazany = baner.tekst }
+        ScriptAction {
+            script: {
+                baner.pokazany = baner.tekst;
+                if (baner.czytaj)
+                    baner.przeczytaj();
+            }
+        }
         ParallelAnimation {
             NumberAnimation { target: napis; property: "opacity"; to: 1; duration: Styl.srednio }
             NumberAnimation { target: napis; property: "anchors.topMargin"; from: 10; to: 0; duration: Styl.srednio; easing.type: Easing.OutCubic }

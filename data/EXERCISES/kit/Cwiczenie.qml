@@ -38,6 +38,9 @@ Rectangle {
     property bool bezLimitu: false
     property string czcionka: Styl.pismo // the material's font…
     property color kolorPisma: Styl.atrament // … and its colour
+    // Each instruction is read aloud as it appears (the program's
+    // czytajPolecenia); the board's speaker button reads it in any case.
+    property bool czytaniePolecen: false
 
     // --- What the exercise declares --------------------------------------
     property var wlasneTeksty: []       // default texts of positions 5, 6, …
@@ -67,7 +70,6 @@ Rectangle {
     readonly property bool asystentNaGorze: asystentY < gra.height / 2
     readonly property bool asystentZLewej: asystentX < gra.width / 2
     property bool zegarNaBiurku: false  // ticks were sent: TIME END must clear the desk's clock
-    property alias przyciskPamietam: pamietam
 
     signal przygotowanie()
     signal poczatekPokazu()
@@ -105,6 +107,10 @@ Rectangle {
     function sprawdz() {
         if (faza === "odpowiedz" && odpowiedzGotowa && !wstrzymany)
             zakoncz();
+    }
+
+    function czytajPolecenia(wartosc) {
+        czytaniePolecen = String(wartosc) === "1";
     }
 
     function set_BGColor(wartosc) {
@@ -284,6 +290,9 @@ Rectangle {
         x: gra.xWolnejPolowy
         width: gra.szerokoscWolnejPolowy
         opacity: gra.wPrzegladzie && !gra.koniecCzasu ? 0 : 1
+        glosnik: true
+        // once the game is over the assistant's comment speaks instead
+        czytaj: gra.czytaniePolecen && !gra.wPrzegladzie
         tekst: gra.faza === "pokaz" ? gra.tekst(5)
              : gra.faza === "ukrycie" || gra.faza === "odpowiedz" ? gra.tekst(6)
              : gra.faza === "wynik" && gra.koniecCzasu ? gra.tekst(4)
@@ -304,6 +313,8 @@ Rectangle {
         tekst: gra.tekst(Sprawdzanie.pozycjaTekstu(gra.wynik))
     }
 
+    // The same place in every exercise, so a child finds it at once; the
+    // exercises keep it free while they show their material.
     Przycisk {
         id: pamietam
         objectName: "pamietam"

@@ -6,6 +6,8 @@ import "styl.js" as Styl
 // exercise says otherwise). After the check `stan` marks it
 // "dobrze", "zle" or "brak" (a word the player should have marked: amber
 // outline); `przygaszone` dims a chip that plays no part in the review.
+// `wzorzec` is the text the type is sized for: chips that share their
+// longest text write every word in one size.
 Item {
     id: slowo
     width: 190
@@ -19,6 +21,7 @@ Item {
     property string czcionka: Styl.pismo
     property color kolorPisma: Styl.atrament
     property color kolorZaznaczenia: Styl.zaznaczenie
+    property string wzorzec: tekst
 
     signal klikniety()
 
@@ -59,10 +62,19 @@ Item {
              : Styl.papier
         Behavior on color { ColorAnimation { duration: Styl.krotko } }
 
+        TextMetrics {
+            id: miara
+            font.family: slowo.czcionka
+            font.bold: true
+            font.pixelSize: 100
+            text: slowo.wzorzec
+        }
+
         Text {
             // as wide with the mark as without it, so marking a chip moves
             // its word aside instead of shrinking it
             readonly property real miejsceZnaczka: znaczek.x + znaczek.width + 6
+            readonly property real miejsceNaPismo: plytka.width - miejsceZnaczka - 14
             anchors.fill: parent
             anchors.leftMargin: znaczek.visible ? miejsceZnaczka : (miejsceZnaczka + 14) / 2
             anchors.rightMargin: znaczek.visible ? 14 : (miejsceZnaczka + 14) / 2
@@ -72,7 +84,8 @@ Item {
             color: slowo.kolorPisma
             font.family: slowo.czcionka
             font.bold: true
-            font.pixelSize: Math.round(slowo.height * 0.45)
+            font.pixelSize: Math.max(11, Math.min(Math.round(slowo.height * 0.45),
+                                                  Math.floor(100 * miejsceNaPismo / Math.max(1, miara.advanceWidth))))
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 11
         }

@@ -43,10 +43,6 @@ Cwiczenie {
     liczbaWyborow: ileKart
     werdykt: Pary.werdykt(stol, pomylki)
 
-    przyciskPamietam.x: 640
-    przyciskPamietam.y: 98
-    przyciskPamietam.height: 44
-
     onPrzygotowanie: {
         wzory = Pary.obrazki(obrazki, liczbaPar);
         stol = Pary.nowyStol(Pary.rozdaj(wzory.length));

@@ -58,9 +58,6 @@ Cwiczenie {
     odpowiedzGotowa: kafelki.length > 0 && ileZaznaczonych === Math.min(liczbaSlow, kafelki.length)
     werdykt: Slowa.werdykt(kafelki, zaznaczone, liczbaSlow)
 
-    przyciskPamietam.x: 676
-    przyciskPamietam.width: 196
-
     onPrzygotowanie: {
         var zadanie = Slowa.zadanie(listy[dlugoscSlow] || [], liczbaSlow, liczbaZmylek);
         lista = zadanie.lista;

@@ -358,11 +358,12 @@ Cwiczenie {
                 height: width + 34
 
                 Rectangle {
-                    // a ring of the mark round the lamp that was due here
+                    // the lamp that was due here: a green ring when it was
+                    // clicked, else the amber one of what should have been
                     width: parent.width
                     height: width
                     radius: width / 2
-                    color: pozycja.stan === "dobrze" ? Styl.dobrze : pozycja.stan === "zle" ? Styl.zle : Styl.pominiete
+                    color: pozycja.stan === "dobrze" ? Styl.dobrze : Styl.pominiete
                     opacity: pozycja.stan === "brak" ? 0.6 : 1
 
                     Rectangle {
@@ -386,7 +387,8 @@ Cwiczenie {
                 }
 
                 Rectangle {
-                    // the lamp clicked instead, marked with a cross
+                    // the lamp clicked instead: in the red ring of a mistake,
+                    // with a cross
                     objectName: "pomylka"
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: parent.width + 2
@@ -395,8 +397,8 @@ Cwiczenie {
                     radius: 17
                     visible: pozycja.stan === "zle"
                     color: pozycja.klik >= 0 ? Swiatla.kolory[pozycja.klik] : "transparent"
-                    border.width: 2
-                    border.color: "#FFFFFF"
+                    border.width: 4
+                    border.color: Styl.zle
                     Text {
                         anchors.centerIn: parent
                         text: String(pozycja.klik + 1)

@@ -43,8 +43,6 @@ Cwiczenie {
     readonly property int doZnalezienia: Math.max(0, zmiany.length - pierscienie.length)
 
     maPrzyciskPamietam: true
-    przyciskPamietam.y: 532
-    przyciskPamietam.height: 52
     czasPokazu: sekundyPokazu * 1000
     czasUkrycia: 1000
     liczbaWyborow: sloty.length

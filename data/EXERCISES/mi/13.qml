@@ -67,6 +67,19 @@ Cwiczenie {
         return faza === "odpowiedz" && !wstrzymany;
     }
 
+    // The longest date on any chip: every chip is written in the size that
+    // one needs, so no date looks smaller than its neighbours.
+    readonly property string najdluzszaOpcja: {
+        var najdluzsza = "";
+        for (var k = 0; k < pozycje.length; ++k)
+            for (var o = 0; o < pozycje[k].opcje.length; ++o) {
+                var t = tekstDaty(pozycje[k].opcje[o], true);
+                if (t.length > najdluzsza.length)
+                    najdluzsza = t;
+            }
+        return najdluzsza;
+    }
+
     function tekstDaty(data, slownie) {
         return Daty.tekstDaty(data, formatDaty, slownie, nazwyMiesiecy);
     }
@@ -311,6 +324,7 @@ Cwiczenie {
                             width: 150
                             height: Math.min(50, odpowiedzi.wysokosc - 14)
                             tekst: gra.tekstDaty(modelData, true)
+                            wzorzec: gra.najdluzszaOpcja
                             czcionka: gra.czcionka
                             kolorPisma: gra.kolorPisma
                             zaznaczone: gra.wybrane[wiersz.index] === index
@@ -437,6 +451,7 @@ Cwiczenie {
                     width: 178
                     height: Math.min(48, przeglad.wysokosc - 10)
                     tekst: ocena.odpowiedz !== "" ? ocena.odpowiedz : "–"
+                    wzorzec: gra.najdluzszaOpcja
                     czcionka: gra.czcionka
                     kolorPisma: gra.kolorPisma
                     stan: ocena.dobrze ? "dobrze" : "zle"

@@ -2,8 +2,8 @@
 .import "../kit/sprawdzanie.js" as Sprawdzanie
 .import "../kit/losowanie.js" as Losowanie
 // The rules of exercise 6, "Twarze i imiona": the characters drawn (faces
-// built from features, every two different in at least two of them), their
-// names, the tags of the answer and the verdict. `los` is the random source
+// built from features to fit their names, every two different in at least
+// two features), their names, the tags of the answer and the verdict. `los` is the random source
 // (Math.random when left out).
 
 // Names used when the program sent too few.
@@ -22,6 +22,20 @@ var cechy = {
     kolczyki: [false, true]
 };
 var nazwyCech = ["skora", "fryzura", "kolorWlosow", "oczy", "okulary", "nakrycie", "broda", "kolczyki"];
+
+// What a girl's and a boy's face may have where the two differ, so that a
+// face fits its name: no beard or bald head on Kasia, no pigtails on Marek.
+var cechyDziewczynki = { fryzura: ["krotka", "dluga", "kucyki", "kok", "krecona"], broda: [false] };
+var cechyChlopca = { fryzura: ["krotka", "krecona", "lysa"], kolczyki: [false] };
+
+// Boys' names that end in "a", as girls' names do.
+var chlopiecyNaA = ["Kuba", "Barnaba", "Kosma", "Jarema", "Bonawentura"];
+
+// A Polish first name is a girl's when it ends in "a", but for the few above.
+function dziewczynka(imie) {
+    var s = String(imie).trim();
+    return s.slice(-1).toLowerCase() === "a" && chlopiecyNaA.indexOf(s) < 0;
+}
 
 // The names of "a,b,c": trimmed, empty ones skipped, each once; topped up
 // from `zapasoweImiona` to at least `potrzeba`.
@@ -47,20 +61,22 @@ function roznice(a, b) {
     return n;
 }
 
-function losowaTwarz(los) {
+function losowaTwarz(czyDziewczynka, los) {
+    var wlasne = czyDziewczynka ? cechyDziewczynki : cechyChlopca;
     var t = {};
     for (var i = 0; i < nazwyCech.length; ++i) {
-        var warianty = cechy[nazwyCech[i]];
+        var warianty = wlasne[nazwyCech[i]] || cechy[nazwyCech[i]];
         t[nazwyCech[i]] = warianty[Losowanie.calkowita(warianty.length, los)];
     }
     return t;
 }
 
-// `n` faces, every two different in at least two features.
-function twarze(n, los) {
+// A face for each name, fitting it, every two different in at least two
+// features.
+function twarze(imionaPostaci, los) {
     var wynik = [];
-    while (wynik.length < n) {
-        var t = losowaTwarz(los);
+    while (wynik.length < imionaPostaci.length) {
+        var t = losowaTwarz(dziewczynka(imionaPostaci[wynik.length]), los);
         var dosc = true;
         for (var i = 0; i < wynik.length && dosc; ++i)
             dosc = roznice(t, wynik[i]) >= 2;
@@ -76,7 +92,7 @@ function twarze(n, los) {
 // and `liczbaZmylek` other names, in alphabetical order.
 function zadanie(wszystkieImiona, liczbaTwarzy, liczbaZmylek, los) {
     var pula = Losowanie.potasuj(imiona(wszystkieImiona, liczbaTwarzy + liczbaZmylek), los);
-    var t = twarze(liczbaTwarzy, los);
+    var t = twarze(pula.slice(0, liczbaTwarzy), los);
     var postacie = [];
     for (var i = 0; i < t.length; ++i)
         postacie.push({ twarz: t[i], imie: pula[i] });
