@@ -10,6 +10,7 @@
 #include "file_version.h"
 #include "folders.h"
 #include "game_window.h"
+#include "quick_backend.h"
 #include "run_control.h"
 #include "shortcuts.h"
 #include "skin_picture_store.h"
@@ -75,6 +76,8 @@ void TfrmMain::FormCreate(const QStringList &argumenty)
     m_kursory.Zarejestruj(*m_obrazki);
     m_stan.kodyOdbiorcow = WczytajKodyOdbiorcow(m_stan.folderProgramu);
     m_stan.opcje = WczytajOpcjeSystemowe(m_stan.folderProfili + QStringLiteral("fla.set"));
+    // Before the desk makes the first movie view: Qt Quick takes it once.
+    applyQuickBackend(m_stan.opcje.Grafika);
     m_kursory.UstawKursor(m_stan.opcje.nrKursora);
     UtworzBiurko();
     UtworzOknoGry();

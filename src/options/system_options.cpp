@@ -66,6 +66,7 @@ TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik)
     o.Muzyka2 = logiczna(u"Muzyka2", d.Muzyka2);
     o.MuzykaGlosnosc = liczba(u"MuzykaGlosnosc", d.MuzykaGlosnosc);
     o.EfektyGlosnosc = liczba(u"EfektyGlosnosc", d.EfektyGlosnosc);
+    o.Grafika = tekst(u"Grafika", d.Grafika);
     NaprawOpcjeSystemowe(o);
     return o;
 }
