@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -112,6 +113,43 @@ TEST(PatternFilter, MatchesTheWrittenOutFilterOnARectangleAndLeavesTheRestAlone)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+    }
+}
+
+// Pictures of another format, and rectangles reaching past the picture's
+// edge, where the outside reads as black.
+TEST(PatternFilter, OtherFormatsAndRectanglesReachingOutside)
+{
+    QImage rgb32(11, 8, QImage::Format_RGB32);
+    QRandomGenerator random(3);
+    for (int y = 0; y < rgb32.height(); ++y) {
+        for (int x = 0; x < rgb32.width(); ++x)
+            rgb32.setPixel(x, y, qRgb(random.bounded(256), random.bounded(256), random.bounded(256)));
+    }
+    const QRect rectangles[] = {{3, 2, 6, 5}, {6, 4, 9, 7}, {-2, -1, 6, 5}};
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_ARGB32}) {
+        for (const QRect &r : rectangles) {
+            SCOPED_TRACE(testing::Message() << format << " " << r.x() << "," << r.y());
+            QImage image = rgb32.convertToFormat(format);
+            WygladzObraz(image, r.left(), r.top(), r.height(), r.width());
+
+            QImage padded(r.size(), QImage::Format_RGB32);
+            padded.fill(Qt::black);
+            {
+                QPainter painter(&padded);
+                painter.drawImage(-r.topLeft(), rgb32);
+            }
+            referenceFilter(padded, 0, 0, r.height(), r.width());
+            QImage expected = rgb32;
+            {
+                QPainter painter(&expected);
+                painter.drawImage(r.topLeft(), padded);
+            }
+            for (int y = 0; y < expected.height(); ++y) {
+                for (int x = 0; x < expected.width(); ++x)
+                    ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+            }
+        }
     }
 }
 
