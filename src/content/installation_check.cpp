@@ -1,6 +1,6 @@
-#include "installation_check.h"
+#include "content/installation_check.h"
 
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "system_options.h"
+#include "options/system_options.h"
 
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "save_failure.h"
+#include "players/save_failure.h"
 
-#include "encrypted_ini.h"
+#include "platform/encrypted_ini.h"
 
 bool zmienZaszyfrowany(const QString &plik, const std::function<void(TZaszyfrowaneIni &)> &zmiana,
                        BladZapisu *blad)

@@ -1,17 +1,17 @@
+#include "app/shortcuts.h"
 #include "test_files.h"
-#include "shortcuts.h"
 
-#include "add_player_dialog.h"
-#include "app_state.h"
-#include "desk_window.h"
+#include "app/main_window.h"
+#include "desk/add_player_dialog.h"
+#include "desk/desk_window.h"
 #include "dialog_answerer.h"
-#include "dialogs.h"
-#include "drawn_list.h"
-#include "folder_copy.h"
-#include "main_window.h"
-#include "main_window_registry.h"
-#include "movie_host.h"
-#include "profiles.h"
+#include "platform/folder_copy.h"
+#include "platform/movie_host.h"
+#include "players/profiles.h"
+#include "session/app_state.h"
+#include "ui/dialogs.h"
+#include "ui/drawn_list.h"
+#include "ui/main_window_registry.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -293,7 +293,7 @@ TEST_F(Program, ArrowsWrapInTheExerciseListAndF5PausesAndResumes)
     setWelcome(false);
     start();
     ASSERT_EQ(state().ekranBiurka, 2) << "one player goes straight to the exercises";
-    TListaRysowana *list = desk().lbListaGier;
+    ListaRysowana *list = desk().lbListaGier;
     ASSERT_GT(list->count(), 1);
     EXPECT_EQ(list->currentRow(), 0);
     QTest::keyClick(list, Qt::Key_Up);

@@ -1,9 +1,9 @@
-#include "test_files.h"
+#include "app/main_window.h"
 #include "dialog_answerer.h"
-#include "dialog_port.h"
-#include "main_window.h"
-#include "main_window_registry.h"
-#include "profiles.h"
+#include "platform/dialog_port.h"
+#include "players/profiles.h"
+#include "test_files.h"
+#include "ui/main_window_registry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "installation_check.h"
+#include "content/installation_check.h"
 
 #include <QDir>
 #include <QFile>

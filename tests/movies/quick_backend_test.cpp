@@ -1,4 +1,4 @@
-#include "quick_backend.h"
+#include "platform/quick_backend.h"
 
 #include <gtest/gtest.h>
 
