@@ -1,6 +1,6 @@
 #include "desk/sound_players.h"
 
-#include "platform/movie_host.h"
+#include "platform/movie.h"
 #include "session/app_state.h"
 #include "session/click_sound.h"
 #include "session/sound_fault.h"
@@ -9,19 +9,12 @@ namespace {
 
 const QString kWszystkieWylaczone = QStringLiteral("000000");
 
-void ukryj(MovieHost *film)
-{
-    film->setGeometry(0, 0, 0, 0);
-}
-
 } // namespace
 
-OdtwarzaczeDzwiekow::OdtwarzaczeDzwiekow(QWidget *okno)
-    : SwMuzyczka(new MovieHost(okno))
-    , SwDzwieki(new MovieHost(okno))
+OdtwarzaczeDzwiekow::OdtwarzaczeDzwiekow(QObject *okno)
+    : SwMuzyczka(new Movie(okno))
+    , SwDzwieki(new Movie(okno))
 {
-    ukryj(SwMuzyczka);
-    ukryj(SwDzwieki);
     podlaczDzwiekKlikniecia(SwDzwieki);
 }
 
@@ -35,7 +28,6 @@ void OdtwarzaczeDzwiekow::uruchom(StanAplikacji &stan, DialogPort &dialogi)
     const TOpcjeSystemowe &opcje = stan.opcje;
     SwMuzyczka->setAllowedFolder(stan.folderProgramu);
     SwDzwieki->setAllowedFolder(stan.folderProgramu);
-    ukryj(SwMuzyczka);
     if (!stan.dzwiekUszkodzony && opcje.Muzyka1 != kWszystkieWylaczone) {
         SwMuzyczka->LoadMovie(0, stan.folderDzwiekow + QStringLiteral("music.swf"));
         if (SwMuzyczka->moviePath().isEmpty())
@@ -47,10 +39,9 @@ void OdtwarzaczeDzwiekow::uruchom(StanAplikacji &stan, DialogPort &dialogi)
     SwDzwieki->SetVariable(QStringLiteral("_root.glosnosc_efektow"),
                            opcje.Muzyka2 ? QString::number(opcje.EfektyGlosnosc) : QStringLiteral("0"));
     SwMuzyczka->Play();
-    ukryj(SwMuzyczka);
 }
 
-void podlaczDzwiekKlikniecia(MovieHost *SwDzwieki)
+void podlaczDzwiekKlikniecia(Movie *SwDzwieki)
 {
     if (!SwDzwieki) {
         ustawDzwiekKlikniecia({});
