@@ -88,6 +88,13 @@ QRect GeometriaOknaGlownego(QSize ekran, QRect obszarRoboczy, int typdrap, QSize
     return QRect(0, 0, ekran.width(), wysokosc);
 }
 
+QImage RozciagnijDraperie(QImage obraz, QSize okno)
+{
+    if (obraz.isNull() || obraz.size() == okno)
+        return obraz;
+    return obraz.scaled(okno, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QColor KolorDraperii(int koldrap)
 {
     return kolorBGR(koldrap);

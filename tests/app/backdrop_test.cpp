@@ -207,6 +207,17 @@ TEST(Backdrop, KindsWithoutAPicture)
     EXPECT_FALSE(unknown.tlo.isValid());
 }
 
+TEST(Backdrop, StretchedToTheClientAreaWithoutACopyWhenItFits)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const qint64 data = picture.cacheKey();
+    EXPECT_EQ(RozciagnijDraperie(picture, QSize(64, 48)).cacheKey(), data);
+    const QImage stretched = RozciagnijDraperie(picture, QSize(64, 40));
+    EXPECT_EQ(stretched.size(), QSize(64, 40));
+    EXPECT_EQ(stretched, picture.scaled(64, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
 TEST(Backdrop, BuiltInPatternIsWhiteWhateverThePasses)
 {
     for (int passes : {-1, 0, 4}) {
