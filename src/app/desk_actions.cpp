@@ -29,13 +29,6 @@ T_frmModalne *otwarteOpcjeSystemowe()
     return nullptr;
 }
 
-// A press of the button, as the mouse would make it.
-void nacisnij(TSkrimButton *przycisk)
-{
-    GrajKlikniecie();
-    Q_EMIT przycisk->clicked();
-}
-
 void odpowiedzOknu(T_frmModalne *okno, int odpowiedz)
 {
     GrajKlikniecie();
@@ -90,9 +83,9 @@ void ZakonczDodawanieGracza(bool ok)
             continue;
         // OK takes a name and a mode; until both are given it cannot be pressed.
         if (!ok)
-            nacisnij(dodawanie->bAnuluj);
+            dodawanie->bAnuluj->click();
         else if (dodawanie->bOk->isEnabled())
-            nacisnij(dodawanie->bOk);
+            dodawanie->bOk->click();
     }
 }
 

@@ -6,16 +6,20 @@
 #include "app/shortcuts.h"
 #include "content/catalogue.h"
 #include "content/code_tables.h"
+#include "content/installation_check.h"
+#include "content/skin_names.h"
 #include "content/word_lists.h"
 #include "desk/desk_window.h"
 #include "desk/game_window.h"
 #include "desk/sound_players.h"
+#include "platform/atomic_file.h"
 #include "platform/file_version.h"
 #include "platform/quick_backend.h"
 #include "platform/single_instance.h"
 #include "session/folders.h"
 #include "session/progress_service.h"
 #include "session/run_control.h"
+#include "session/save_failure_report.h"
 #include "ui/dialogs.h"
 #include "ui/screen_of.h"
 #include "ui/skin_picture_store.h"
@@ -58,15 +62,21 @@ void TfrmMain::FormCreate(const QStringList &argumenty)
     m_dialogi = std::make_unique<OknaDialogowe>(*m_obrazki, m_stan);
     m_dialogi->ustawOkna(this, nullptr);
     m_postep = std::make_unique<SerwisPostepu>(m_stan);
-    // Until the user is told of a failed save, it is at least on standard error.
-    m_postep->ustawZglaszanie([](const BladZapisu &blad) { qWarning().noquote() << blad.plik << blad.powod; });
+    m_bledyZapisu = std::make_unique<ZglaszanieBledowZapisu>(m_stan, *m_dialogi);
+    m_postep->ustawZglaszanie([this](const BladZapisu &blad) { m_bledyZapisu->zglos(blad); });
     UstawFoldery(argumenty);
+    if (!SprawdzInstalacje()) {
+        m_odmowaStartu = true;
+        return;
+    }
     // Before anything is written: the old-profile copy below, or the
     // add-player dialog that start-up opens when there is no player.
     if (CzyJuzUruchomiony()) {
         m_odmowaStartu = true;
         return;
     }
+    // Safe now that no other copy saves here: what a killed save left behind.
+    removeLeftoverSaveFiles(m_stan.folderProfili);
     m_panelTesty = new PanelTesty(m_stan.folderCwiczen, this);
     PrzeniesDaneProfili();
     m_stan.wersjaProgramu = WersjaPliku(QString(), QStringLiteral("%d.%d.%d.%d"));
@@ -144,6 +154,29 @@ void TfrmMain::UstawFoldery(const QStringList &argumenty)
     m_obrazki->setFolder(m_stan.folderSkory);
     m_obrazkiEdycji->setFolder(m_stan.folderSkory + kodEdycji(m_stan.nrEdycji) + u'/');
     m_stan.folderProfili = ustawFolderProfili(folderBazyDanych(), kodEdycji(m_stan.nrEdycji));
+}
+
+bool TfrmMain::SprawdzInstalacje()
+{
+    QStringList obrazki;
+    for (const SkinPicture &obrazek : skinPictures()) {
+        const QString folder = obrazek.store == SkinStore::Edition ? kodEdycji(m_stan.nrEdycji) + u'/' : QString();
+        obrazki.append(folder + obrazek.name + QStringLiteral(".png"));
+    }
+    const StanInstalacji instalacja =
+        sprawdzInstalacje(m_stan.folderProgramu, kodEdycji(m_stan.nrEdycji), kodJezyka(m_stan.nrJezyka), obrazki);
+    if (!instalacja.jestInstalacja) {
+        const QString tekst = komunikatBrakuInstalacji(m_stan.folderProgramu);
+        qWarning().noquote() << tekst;
+        m_dialogi->PokazKomunikat(tekst, Przyciski::Ok, Wlasciciel::Brak, kTekstZwykly);
+        return false;
+    }
+    if (!instalacja.braki.isEmpty()) {
+        const QString tekst = komunikatNiepelnejInstalacji(m_stan.folderProgramu, instalacja.braki);
+        qWarning().noquote() << tekst;
+        m_dialogi->PokazKomunikat(tekst, Przyciski::Ok, Wlasciciel::Brak, kTekstDrobny);
+    }
+    return true;
 }
 
 void TfrmMain::PrzeniesDaneProfili()

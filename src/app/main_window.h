@@ -20,6 +20,7 @@ class TfrmPictures;
 class TfrmPicturesPA;
 class TObslugaKomunikatow;
 class SerwisPostepu;
+class ZglaszanieBledowZapisu;
 class SterowanieGra;
 
 // The main window: lies behind the desk, fills the screen with the
@@ -76,12 +77,16 @@ private:
     void WysrodkujBiurko();
     void PokazDraperie();
     bool CzyJuzUruchomiony();
+    // False, after telling the user, when the folder is no installation;
+    // an incomplete one is listed in one message and start-up goes on.
+    bool SprawdzInstalacje();
 
     StanAplikacji m_stan;
     std::unique_ptr<TfrmPicturesPA> m_obrazkiEdycji;
     std::unique_ptr<TfrmPictures> m_obrazki;
     std::unique_ptr<OknaDialogowe> m_dialogi;
     std::unique_ptr<SerwisPostepu> m_postep;
+    std::unique_ptr<ZglaszanieBledowZapisu> m_bledyZapisu;
     std::unique_ptr<SingleInstance> m_instancja;
     std::unique_ptr<OdtwarzaczeDzwiekow> m_dzwieki;
     // The run control lives while the exercise window, a child of the

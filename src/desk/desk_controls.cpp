@@ -48,6 +48,8 @@ QFont czcionka(const QString &nazwa, int piksele, bool pogrubiona)
 QLabel *napis(QWidget *rodzic, const QFont &font, const QColor &kolor)
 {
     auto *label = new QLabel(rodzic);
+    // Names edited into the profile list by hand may hold markup: text only.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAttribute(Qt::WA_TranslucentBackground);
     QPalette paleta = label->palette();
@@ -243,6 +245,10 @@ void TfrmBiurko::polaczKontrolki()
                 (m_sterowanie->*akcja)();
         });
     };
+    // These handlers play the click sound themselves, where their order wants
+    // it; the logo plays none.
+    for (TSkrimButton *sam : {bStart, bDalej, bPauza, bWybierzCw, bZamknij, pLogo})
+        sam->setClickSound(false);
     doSterowania(bStart, &SterowanieGra::bStartClick);
     doSterowania(bDalej, &SterowanieGra::bDalejClick);
     doSterowania(bPauza, &SterowanieGra::bPauzaClick);

@@ -31,6 +31,10 @@ TfrmGra::TfrmGra(const StanAplikacji &stan, QWidget *biurko)
         film->setGeometry(rect());
         connect(film, &MovieHost::OnFSCommand, this, &TfrmGra::sfGraFSCommand);
     }
+    connect(sfGra, &MovieHost::movieStopped, this, [this] {
+        if (m_obslugaZatrzymania)
+            m_obslugaZatrzymania();
+    });
     sfPauza->hide();
     sfProfesor->setGeometry(kMiejsceProfesora);
     sfProfesor->setWMode(QStringLiteral("Transparent"));
@@ -61,9 +65,19 @@ MovieHost &TfrmGra::film(FilmGry film) const
     return film == FilmGry::sfPauza ? *sfPauza : *sfGra;
 }
 
-void TfrmGra::wczytajFilm(FilmGry film, const QString &plik)
+void TfrmGra::ustawObslugeZatrzymania(std::function<void()> obsluga)
 {
-    this->film(film).LoadMovie(0, plik);
+    m_obslugaZatrzymania = std::move(obsluga);
+}
+
+bool TfrmGra::wczytajFilm(FilmGry film, const QString &plik)
+{
+    return this->film(film).LoadMovie(0, plik);
+}
+
+bool TfrmGra::filmWczytany(FilmGry film) const
+{
+    return !this->film(film).moviePath().isEmpty();
 }
 
 QString TfrmGra::wywolaj(FilmGry film, const QString &funkcja, const QStringList &argumenty)

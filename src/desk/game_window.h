@@ -39,7 +39,9 @@ public:
     // PortOknaGry
     void ustawFolderFilmow(const QString &folder) override;
     void ustawObslugePolecen(std::function<void(const QString &, const QString &)> obsluga) override;
-    void wczytajFilm(FilmGry film, const QString &plik) override;
+    void ustawObslugeZatrzymania(std::function<void()> obsluga) override;
+    bool wczytajFilm(FilmGry film, const QString &plik) override;
+    bool filmWczytany(FilmGry film) const override;
     QString wywolaj(FilmGry film, const QString &funkcja, const QStringList &argumenty = {}) override;
     void odtworz(FilmGry film) override;
     void pokazFilm(FilmGry film, bool widoczny) override;
@@ -66,6 +68,7 @@ private:
 
     Asystent m_asystent;
     std::function<void(const QString &, const QString &)> m_obsluga;
+    std::function<void()> m_obslugaZatrzymania;
     std::function<void()> m_przywrocKursor;
     std::function<void()> m_strzalka;
 };

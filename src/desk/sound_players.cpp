@@ -5,6 +5,8 @@
 #include "session/click_sound.h"
 #include "session/sound_fault.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kWszystkieWylaczone = QStringLiteral("000000");
@@ -28,6 +30,10 @@ void OdtwarzaczeDzwiekow::uruchom(StanAplikacji &stan, DialogPort &dialogi)
     const TOpcjeSystemowe &opcje = stan.opcje;
     SwMuzyczka->setAllowedFolder(stan.folderProgramu);
     SwDzwieki->setAllowedFolder(stan.folderProgramu);
+    // Without its sounds folder the installation is damaged, not the speakers:
+    // start-up's check of the installation has said so already.
+    if (!QFileInfo(stan.folderDzwiekow).isDir())
+        return;
     if (!stan.dzwiekUszkodzony && opcje.Muzyka1 != kWszystkieWylaczone) {
         SwMuzyczka->LoadMovie(0, stan.folderDzwiekow + QStringLiteral("music.swf"));
         if (SwMuzyczka->moviePath().isEmpty())

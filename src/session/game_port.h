@@ -29,8 +29,16 @@ public:
     // runs synchronously, also while a call into the movie is running.
     virtual void ustawObslugePolecen(std::function<void(const QString &, const QString &)> obsluga) = 0;
 
-    // LoadMovie(0, plik): the movie of a ".swf" name.
-    virtual void wczytajFilm(FilmGry film, const QString &plik) = 0;
+    // What the run control does when the exercise movie's code ran on past
+    // the watchdog's limits and the movie was stopped (it is empty by then).
+    virtual void ustawObslugeZatrzymania(std::function<void()> obsluga) = 0;
+
+    // LoadMovie(0, plik): the movie of a ".swf" name; false when it is
+    // missing or broken and the movie stays empty.
+    virtual bool wczytajFilm(FilmGry film, const QString &plik) = 0;
+    // False once the movie is empty: never loaded, or stopped by the
+    // watchdog in the middle of a call.
+    virtual bool filmWczytany(FilmGry film) const = 0;
     // Calls the movie's function with string arguments; its reply.
     virtual QString wywolaj(FilmGry film, const QString &funkcja, const QStringList &argumenty = {}) = 0;
     virtual void odtworz(FilmGry film) = 0;

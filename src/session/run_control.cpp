@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -48,11 +49,13 @@ SterowanieGra::SterowanieGra(StanAplikacji &stan, PortOknaGry &okno, PortBiurka 
     m_okno.ustawObslugePolecen([this](const QString &polecenie, const QString &argumenty) {
         obsluzPolecenie(polecenie, argumenty, m_zegar, m_stan.opcje.Zegar, *this);
     });
+    m_okno.ustawObslugeZatrzymania([this] { filmZatrzymany(); });
 }
 
 SterowanieGra::~SterowanieGra()
 {
     m_okno.ustawObslugePolecen({});
+    m_okno.ustawObslugeZatrzymania({});
 }
 
 void SterowanieGra::ustawSladTestowy(std::function<void(const QString &)> slad)
@@ -98,7 +101,13 @@ void SterowanieGra::UruchomCwiczenie()
                                  Wlasciciel::Biurko, kTekstZwykly);
         return;
     }
-    m_okno.wczytajFilm(FilmGry::sfGra, plik);
+    // A movie that is there but broken is no more playable than a missing one:
+    // no blank board, no attempt counted.
+    if (!m_okno.wczytajFilm(FilmGry::sfGra, plik)) {
+        m_dialogi.PokazKomunikat(QStringLiteral("Nie można uruchomić ćwiczenia\r\n\r\nPlik ćwiczenia jest uszkodzony."),
+                                 Przyciski::Ok, Wlasciciel::Biurko, kTekstZwykly);
+        return;
+    }
 
     TCwiczenie &cw = biezace();
     const OpcjeDoWyslania opcje = wywolaniaOpcji(cw.opcje, m_stan.nrEdycji, cw.TypSC, m_stan.opcje.czyNieskonczonosc);
@@ -112,10 +121,20 @@ void SterowanieGra::UruchomCwiczenie()
     m_okno.wywolaj(FilmGry::sfGra, QStringLiteral("startuj"));
     if (!cw.teksty.isEmpty())
         m_okno.wywolaj(FilmGry::sfGra, QStringLiteral("set_teksty"), {cw.teksty});
+    // The watchdog stopped a start that never returned: nothing to play.
+    if (!m_okno.filmWczytany(FilmGry::sfGra)) {
+        zakonczZatrzymanyFilm();
+        return;
+    }
     m_okno.odtworz(FilmGry::sfGra);
 
-    ++cw.postepProby[std::size_t(cw.poziom)];
-    m_postep.zapisz(kPostepProby);
+    // An attempt that could not be stored is not shown as one.
+    int &proby = cw.postepProby[std::size_t(cw.poziom)];
+    const int probyPrzed = proby;
+    if (proby < std::numeric_limits<int>::max())
+        ++proby;
+    if (!m_postep.zapisz(kPostepProby).zapisano)
+        proby = probyPrzed;
 
     m_okno.pokazFilm(FilmGry::sfGra, true);
     m_okno.pokazFilm(FilmGry::sfPauza, false);
@@ -287,6 +306,36 @@ void SterowanieGra::bZamknijClick()
         m_biurko.zamknijProgram();
         break;
     }
+}
+
+void SterowanieGra::filmZatrzymany()
+{
+    if (m_stan.ekranBiurka != kEkranGra)
+        return;
+    // A game cut short by its own movie does not count as an attempt; one
+    // whose result was already counted stays counted.
+    if (m_stan.czyGraTrwa) {
+        int &proby = biezace().postepProby[std::size_t(biezace().poziom)];
+        if (proby > 0) {
+            --proby;
+            if (!m_postep.zapisz(kPostepProby).zapisano)
+                ++proby;
+        }
+    }
+    zakonczZatrzymanyFilm();
+}
+
+void SterowanieGra::zakonczZatrzymanyFilm()
+{
+    m_stan.czyGraTrwa = false;
+    m_stan.czyPauza = false;
+    m_zegar.zeruj();
+    m_okno.wczytajFilm(FilmGry::sfGra, m_stan.folderProgramu + QStringLiteral("blank.swf"));
+    m_okno.pokazOkno(false);
+    ustawEkran(kEkranCwiczenia);
+    m_dialogi.PokazKomunikat(QStringLiteral("Ćwiczenie przestało odpowiadać i zostało zatrzymane.\r\n\r\n"
+                                            "Ta gra nie liczy się do wyników. Można zacząć ją od nowa."),
+                             Przyciski::Ok, Wlasciciel::Biurko, kTekstZwykly);
 }
 
 TKontekstWyniku SterowanieGra::kontekstWyniku()

@@ -68,6 +68,9 @@ private:
     void zalogujGracza();
     void wybierzAktywnegoGracza();
     void wznow();
+    // The watchdog stopped the exercise movie.
+    void filmZatrzymany();
+    void zakonczZatrzymanyFilm();
 
     StanAplikacji &m_stan;
     PortOknaGry &m_okno;

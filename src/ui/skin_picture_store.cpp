@@ -1,6 +1,7 @@
 #include "ui/skin_picture_store.h"
 
 #include "content/skin_names.h"
+#include "ui/placeholder_picture.h"
 
 TfrmPictures::TfrmPictures(const TfrmPicturesPA &edition)
     : m_edition(edition)
@@ -15,9 +16,13 @@ void TfrmPictures::setFolder(const QString &folderWithTrailingSlash)
 QPixmap TfrmPictures::picture(const QString &name) const
 {
     const SkinPicture *entry = findSkinPicture(name);
-    if (entry && entry->group == SkinGroup::EditionShared)
-        return m_edition.picture(name);
-    return m_folder.picture(name);
+    const QPixmap found = entry && entry->group == SkinGroup::EditionShared ? m_edition.picture(name)
+                                                                            : m_folder.picture(name);
+    // A picture missing from a damaged installation must not leave an
+    // invisible button behind; start-up has told the user what is missing.
+    if (found.isNull() && entry)
+        return obrazekZastepczy(*entry);
+    return found;
 }
 
 QList<QPixmap> TfrmPictures::imageList() const

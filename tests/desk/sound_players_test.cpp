@@ -5,6 +5,7 @@
 #include "platform/movie.h"
 #include "session/click_sound.h"
 
+#include <QDir>
 #include <QQuickWidget>
 #include <QWidget>
 
@@ -74,6 +75,16 @@ TEST_F(SoundPlayers, MusicThatCannotStartIsTheSoundFailure)
     EXPECT_EQ(dialogs.asked, QStringList{kSoundFailure});
     // The effects still load.
     EXPECT_EQ(effects(), QStringLiteral("30|"));
+}
+
+// The installation check tells of a missing sounds folder; the speakers are
+// not blamed for it.
+TEST_F(SoundPlayers, WithoutTheSoundsFolderNothingStartsAndNothingIsBlamed)
+{
+    ASSERT_TRUE(QDir(state.folderDzwiekow).removeRecursively());
+    players.uruchom(state, dialogs);
+    EXPECT_FALSE(state.dzwiekUszkodzony);
+    EXPECT_TRUE(dialogs.asked.isEmpty());
 }
 
 TEST_F(SoundPlayers, AnEarlierSoundFailureKeepsTheMusicOff)

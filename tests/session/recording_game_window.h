@@ -3,7 +3,7 @@
 #include "session/game_port.h"
 
 #include <QFileInfo>
-#include <QHash>
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -18,6 +18,9 @@ class RecordingGameWindow : public PortOknaGry
 public:
     QStringList events;
     QString allowedFolder;
+    // Movie files (by name) that fail to load, as a broken QML file does.
+    QStringList brokenMovies;
+    QMap<FilmGry, bool> loaded;
     // The commands a call sends: (movie, function) -> its commands.
     std::function<void(FilmGry, const QString &)> script;
 
@@ -37,9 +40,22 @@ public:
     {
         m_handler = std::move(obsluga);
     }
-    void wczytajFilm(FilmGry film, const QString &plik) override
+    void ustawObslugeZatrzymania(std::function<void()> obsluga) override { m_stopHandler = std::move(obsluga); }
+    bool wczytajFilm(FilmGry film, const QString &plik) override
     {
         events.append(QStringLiteral("load %1 %2").arg(name(film), QFileInfo(plik).fileName()));
+        const bool loads = !brokenMovies.contains(QFileInfo(plik).fileName());
+        loaded[film] = loads;
+        return loads;
+    }
+    bool filmWczytany(FilmGry film) const override { return loaded.value(film); }
+
+    // The watchdog stops the exercise movie: it is empty, and the run control hears of it.
+    void stopGame()
+    {
+        loaded[FilmGry::sfGra] = false;
+        if (m_stopHandler)
+            m_stopHandler();
     }
     QString wywolaj(FilmGry film, const QString &funkcja, const QStringList &argumenty) override
     {
@@ -72,4 +88,5 @@ private:
     static QString name(FilmGry film) { return film == FilmGry::sfPauza ? QStringLiteral("sfPauza") : QStringLiteral("sfGra"); }
 
     std::function<void(const QString &, const QString &)> m_handler;
+    std::function<void()> m_stopHandler;
 };

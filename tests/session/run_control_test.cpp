@@ -5,6 +5,7 @@
 #include "recording_desk.h"
 #include "recording_game_window.h"
 #include "session/progress_service.h"
+#include "session/save_failure_report.h"
 #include "stored_progress.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -44,10 +47,9 @@ TCwiczenie fixtureExercise()
 // The run control on a state whose installation holds only the exercise
 // movie's file, with no window at all: the exercise window is a recording,
 // and its movie answers "startuj" with the first ticks and "sprawdz" with a win.
-class RunControl : public ::testing::Test
+struct RunRig
 {
-protected:
-    RunControl()
+    RunRig()
     {
         const QString root = dir.path() + u'/';
         QDir(root).mkpath(QStringLiteral("EXERCISES/mi"));
@@ -93,6 +95,10 @@ protected:
     FakeDialogPort dialogs;
     SerwisPostepu progress{state};
     SterowanieGra control{state, window, desk, dialogs, progress};
+};
+
+class RunControl : public ::testing::Test, public RunRig
+{
 };
 
 } // namespace
@@ -213,6 +219,75 @@ TEST_F(RunControl, MissingMovieIsReportedAndNothingStarts)
     EXPECT_EQ(state.ekranBiurka, 2);
     EXPECT_FALSE(state.czyGraTrwa);
     EXPECT_FALSE(QFileInfo::exists(plikPostepu(state.folderProfili, state.gracze.aktywnyGracz)));
+}
+
+// A movie that cannot run is never a game: a broken file, a start that the
+// watchdog had to stop, or a movie stopped in the middle of a game. The user
+// is told, no attempt stays counted, and the desk goes back to the list.
+TEST_F(RunControl, AMovieThatCannotRunCountsNoAttempt)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(RunRig &)> arrange;
+        std::function<void(RunRig &)> during;
+        const char16_t *told;
+    };
+    const Case cases[] = {
+        {"broken file", [](RunRig &t) { t.window.brokenMovies = QStringList{QStringLiteral("01.swf")}; }, {},
+         u"Nie można uruchomić ćwiczenia\r\n\r\nPlik ćwiczenia jest uszkodzony."},
+        {"start stopped",
+         [](RunRig &t) {
+             t.window.script = [&t](FilmGry, const QString &function) {
+                 if (function == u"startuj")
+                     t.window.loaded[FilmGry::sfGra] = false;
+             };
+         },
+         {}, u"Ćwiczenie przestało odpowiadać"},
+        {"stopped mid-game", {}, [](RunRig &t) { t.window.stopGame(); }, u"Ćwiczenie przestało odpowiadać"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RunRig t;
+        if (c.arrange)
+            c.arrange(t);
+        t.control.bStartClick();
+        if (c.during)
+            c.during(t);
+        ASSERT_EQ(t.dialogs.asked.size(), 1);
+        EXPECT_TRUE(t.dialogs.asked.first().startsWith(QString::fromUtf16(c.told))) << t.dialogs.asked.first().toStdString();
+        EXPECT_EQ(t.state.ekranBiurka, 2);
+        EXPECT_FALSE(t.state.czyGraTrwa);
+        EXPECT_EQ(t.exercise().postepProby[1], 0);
+        EXPECT_LE(t.stored(QStringLiteral("postepProbySR")), 0) << "missing or taken back";
+    }
+}
+
+// An attempt that could not be stored is not shown as one, and the user
+// hears of the failed save once, however often it fails.
+TEST_F(RunControl, AnAttemptThatCannotBeStoredIsToldOnceAndNotCounted)
+{
+    state.gracze.nazwaGracza = QStringLiteral("Ola");
+    ZglaszanieBledowZapisu report(state, dialogs);
+    progress.ustawZglaszanie([&](const BladZapisu &blad) { report.zglos(blad); });
+    ASSERT_TRUE(QDir().mkpath(plikPostepu(state.folderProfili, QStringLiteral("000")))) << "cannot be read or replaced";
+    for (int game = 0; game < 3; ++game) {
+        control.bStartClick();
+        state.ekranBiurka = 2;
+    }
+    EXPECT_EQ(exercise().postepProby[1], 0);
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(dialogs.asked.first().startsWith(QStringLiteral("Nie udało się zapisać postępów gracza Ola.")))
+        << dialogs.asked.first().toStdString();
+}
+
+TEST(SaveFailureReport, NamesWhatTheFileHolds)
+{
+    const QString folder = QStringLiteral("/dane/PROFILES/");
+    EXPECT_EQ(coZapisywano(folder + QStringLiteral("profiles.ini"), folder, QStringLiteral("Ola")), u"listy graczy");
+    EXPECT_EQ(coZapisywano(folder + QStringLiteral("fla.set"), folder, QStringLiteral("Ola")), u"ustawień programu");
+    EXPECT_EQ(coZapisywano(folder + QStringLiteral("000.ini"), folder, QStringLiteral("Ola")),
+              u"postępów gracza Ola");
 }
 
 TEST_F(RunControl, LogInLoadsTheProgressOnceBeforeTheListShowsIt)

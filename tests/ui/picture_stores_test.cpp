@@ -42,13 +42,29 @@ TEST_F(PictureStores, PicturesAreReadOnFirstUseAndKept)
     TfrmPictures skin(edition);
     skin.setFolder(skinFolder());
 
-    EXPECT_EQ(skin.picture(QStringLiteral("pOk")).size(), QSize(97, 27));
+    const QRgb red = QColor(Qt::red).rgba();
+    EXPECT_EQ(skin.picture(QStringLiteral("pOk")).toImage().pixel(40, 13), red);
     ASSERT_TRUE(QFile::remove(skinFolder() + QStringLiteral("pOk.png")));
-    EXPECT_EQ(skin.picture(QStringLiteral("pOk")).size(), QSize(97, 27));
+    EXPECT_EQ(skin.picture(QStringLiteral("pOk")).toImage().pixel(40, 13), red);
 
     // a new folder forgets what was kept
     skin.setFolder(skinFolder());
-    EXPECT_TRUE(skin.picture(QStringLiteral("pOk")).isNull());
+    EXPECT_NE(skin.picture(QStringLiteral("pOk")).toImage().pixel(40, 13), red);
+}
+
+// A damaged installation still shows its buttons and dialogs: a missing
+// picture of the table becomes a plain one of its size, a button with its
+// word on it. Pointers and the rest stay empty.
+TEST_F(PictureStores, MissingButtonsAndDialogsGetAPlainPictureOfTheirSize)
+{
+    TfrmPicturesPA edition;
+    TfrmPictures skin(edition);
+    skin.setFolder(skinFolder());
+    EXPECT_EQ(skin.picture(QStringLiteral("pTak")).size(), QSize(97, 27));
+    EXPECT_EQ(skin.picture(QStringLiteral("pTloDialogu")).size(), QSize(456, 121));
+    const QImage yes = skin.picture(QStringLiteral("pTak")).toImage();
+    EXPECT_NE(yes.pixel(48, 13), yes.pixel(3, 13)) << "a word in the middle of the button";
+    EXPECT_TRUE(skin.picture(QStringLiteral("CURSOR_1")).isNull()) << "a square is no pointer";
 }
 
 TEST_F(PictureStores, NamesWithoutAReadablePictureGiveNoPicture)
@@ -62,7 +78,8 @@ TEST_F(PictureStores, NamesWithoutAReadablePictureGiveNoPicture)
 
     TfrmPicturesPA edition;
     TfrmPictures skin(edition);
-    EXPECT_TRUE(skin.picture(QStringLiteral("pOk")).isNull()) << "no folder set yet";
+    EXPECT_FALSE(skin.picture(QStringLiteral("pOk")).toImage().pixel(0, 13) == QColor(Qt::red).rgba())
+        << "no folder set yet";
     skin.setFolder(skinFolder());
     const QString names[] = {QStringLiteral("pBrak"), QStringLiteral("pZly"), QStringLiteral("../poza"),
                              QStringLiteral(""), QStringLiteral("pOk.png"), QStringLiteral("p Ok")};
@@ -119,7 +136,7 @@ TEST_F(PictureStores, ImageListLaysTheModeIconsOnItsBackground)
     ASSERT_EQ(list.size(), 2);
     const QImage standard = list[0].toImage();
     EXPECT_EQ(standard.height(), 14);
-    EXPECT_EQ(standard.pixel(0, 0), TfrmPicturesPA::kImageListBackground);
+    EXPECT_EQ(standard.pixel(0, 0), qRgb(0xF4, 0xF4, 0xFB));
     EXPECT_EQ(standard.pixel(8, 7), qRgb(0, 0, 255));
     EXPECT_EQ(list[1].toImage().pixel(0, 0), QColor(Qt::green).rgb());
 }
