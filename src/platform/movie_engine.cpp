@@ -1,6 +1,7 @@
 #include "platform/movie_engine.h"
 
 #include "platform/movie_sandbox.h"
+#include "platform/shared_while_held.h"
 
 #include <QJSValue>
 #include <QQmlEngine>
@@ -39,12 +40,7 @@ std::shared_ptr<MovieEngine> MovieEngine::shared()
 {
     // Movie players live in the main thread only.
     static std::weak_ptr<MovieEngine> current;
-    std::shared_ptr<MovieEngine> engine = current.lock();
-    if (!engine) {
-        engine.reset(new MovieEngine);
-        current = engine;
-    }
-    return engine;
+    return sharedWhileHeld(current, [] { return std::shared_ptr<MovieEngine>(new MovieEngine); });
 }
 
 MovieEngine::MovieEngine()

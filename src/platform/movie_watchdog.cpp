@@ -1,6 +1,7 @@
 #include "platform/movie_watchdog.h"
 
 #include "platform/process_usage.h"
+#include "platform/shared_while_held.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -174,12 +175,7 @@ std::shared_ptr<MovieWatchdog> MovieWatchdog::shared()
 {
     // Movie players live in the main thread only.
     static std::weak_ptr<MovieWatchdog> current;
-    std::shared_ptr<MovieWatchdog> watchdog = current.lock();
-    if (!watchdog) {
-        watchdog.reset(new MovieWatchdog);
-        current = watchdog;
-    }
-    return watchdog;
+    return sharedWhileHeld(current, [] { return std::shared_ptr<MovieWatchdog>(new MovieWatchdog); });
 }
 
 MovieWatchdog::MovieWatchdog()
