@@ -181,6 +181,9 @@ bool AkcjeBiurka::AkcjaPauza()
 {
     if (!dzialaBiurko() || m_stan.oknoModalneOtwarte() || m_stan.ekranBiurka != kEkranGra)
         return false;
+    // A finished game has nothing to pause, as its greyed Pauza says.
+    if (!m_stan.czyPauza && !m_stan.czyGraTrwa)
+        return false;
     if (m_stan.czyPauza)
         m_sterowanie->bDalejClick();
     else
