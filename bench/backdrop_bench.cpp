@@ -10,21 +10,25 @@ namespace {
 
 const QString kBackdrops = QStringLiteral(KORDELA_INSTALL_ROOT "/DRAPERIE/");
 
+// At the two commonest large screens; per_px is the time of one pass per pixel.
 void BM_PatternFilterPass(benchmark::State &state)
 {
-    QImage image(1280, 1024, QImage::Format_RGB32);
+    QImage image(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
     QRandomGenerator random(1);
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            line[x] = random.generate();
+            line[x] = random.generate() | 0xFF000000;
     }
     for (auto _ : state) {
         WygladzObraz(image, 0, 0, image.height(), image.width());
         benchmark::DoNotOptimize(image.constBits());
     }
+    state.counters["per_px"] = benchmark::Counter(double(image.width()) * image.height(),
+                                                     benchmark::Counter::kIsIterationInvariantRate
+                                                         | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PatternFilterPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatternFilterPass)->Args({1280, 1024})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 void BM_TileStandardBackdrop(benchmark::State &state)
 {

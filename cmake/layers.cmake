@@ -12,8 +12,9 @@ set(KORDELA_ROOMS platform content players options online session ui desk app)
 # These rooms, and the session tests, run without widgets, movies or sound.
 set(KORDELA_HEADLESS_ROOMS platform content players options online session)
 set(KORDELA_WINDOW_HEADERS "<(QtWidgets/|QtQuick|QtQuickWidgets|QtMultimedia|QWidget|QQuick|QMedia|QAudio|QApplication|QLabel|QDialog)")
-# platform's movie host and audio player are the adapters of movies and sound.
-set(KORDELA_WINDOW_ADAPTERS movie_host movie_sandbox movie_bridge keyboard_proxy audio_player)
+# platform's movie host, Qt Quick's backend choice and audio player are the
+# adapters of movies and sound.
+set(KORDELA_WINDOW_ADAPTERS movie movie_engine movie_host movie_sandbox movie_bridge keyboard_proxy quick_backend audio_player)
 
 function(kordela_check_layers source_dir out_var)
   set(errors "")

@@ -34,6 +34,50 @@ QImage bialyObraz(QSize ekran)
     return obraz;
 }
 
+// The filter sweeps an RGB32 rectangle in place, a byte per channel, the
+// three channels side by side: each pixel's new value waits for its left
+// neighbour's, so the work is a chain per channel that the three overlap.
+// The alpha byte is left as it is.
+constexpr int kBajtNiebieskiego = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 0 : 3;
+constexpr int kKrokKanalu = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 1 : -1;
+constexpr int kBajtyPiksela = 4;
+
+// n div 9 for every n up to 9 · 255, by multiplying and shifting.
+constexpr int przez9(int n)
+{
+    return (n * 7282) >> 16;
+}
+
+void wygladzWMiejscu(QImage &obraz, const QRect &prostokat)
+{
+    const int w = prostokat.width();
+    const int h = prostokat.height();
+    const qsizetype naWiersz = obraz.bytesPerLine();
+    uchar *poczatek = obraz.bits() + prostokat.top() * naWiersz + qsizetype(prostokat.left()) * kBajtyPiksela
+                      + kBajtNiebieskiego;
+    for (int y = 1; y < h - 1; ++y) {
+        uchar *wiersz = poczatek + y * naWiersz;
+        const uchar *gora = wiersz - naWiersz;
+        const uchar *dol = wiersz + naWiersz;
+        // Kept in registers: the chain is the loop's whole cost.
+        const auto kanal = [&](qsizetype j, int &lewy) {
+            lewy = przez9(gora[j - kBajtyPiksela] + gora[j] + gora[j + kBajtyPiksela] + 2 * lewy
+                          + wiersz[j + kBajtyPiksela] + 2 * dol[j] + dol[j + kBajtyPiksela]);
+            wiersz[j] = uchar(lewy);
+        };
+        int niebieski = wiersz[0];
+        int zielony = wiersz[kKrokKanalu];
+        int czerwony = wiersz[2 * kKrokKanalu];
+        for (qsizetype i = kBajtyPiksela; i < qsizetype(w - 1) * kBajtyPiksela; i += kBajtyPiksela) {
+            kanal(i, niebieski);
+            kanal(i + kKrokKanalu, zielony);
+            kanal(i + 2 * kKrokKanalu, czerwony);
+        }
+    }
+}
+
+static_assert(przez9(9 * 255) == 255 && przez9(17) == 1 && przez9(18) == 2 && przez9(2294) == 254);
+
 } // namespace
 
 QRect GeometriaOknaGlownego(QSize ekran, QRect obszarRoboczy, int typdrap, QSize obecnyRozmiar)
@@ -42,6 +86,13 @@ QRect GeometriaOknaGlownego(QSize ekran, QRect obszarRoboczy, int typdrap, QSize
         return QRect(QPoint(0, 0), obecnyRozmiar);
     const int wysokosc = pelnyEkranDlaBiurka(ekran, obszarRoboczy, typdrap) ? ekran.height() : obszarRoboczy.height();
     return QRect(0, 0, ekran.width(), wysokosc);
+}
+
+QImage RozciagnijDraperie(QImage obraz, QSize okno)
+{
+    if (obraz.isNull() || obraz.size() == okno)
+        return obraz;
+    return obraz.scaled(okno, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QColor KolorDraperii(int koldrap)
@@ -99,20 +150,15 @@ void WygladzObraz(QImage &obraz, int left, int top, int height, int width)
 {
     if (obraz.isNull() || height <= 0 || width <= 0)
         return;
-    QImage kopia = obraz.copy(left, top, width, height).convertToFormat(QImage::Format_RGB888);
-    constexpr int kanaly = 3;
-    const qsizetype naWiersz = kopia.bytesPerLine();
-    uchar *bity = kopia.bits();
-    for (int y = 1; y < height - 1; ++y) {
-        uchar *wiersz = bity + y * naWiersz;
-        const uchar *gora = wiersz - naWiersz;
-        const uchar *dol = wiersz + naWiersz;
-        for (int i = kanaly; i < (width - 1) * kanaly; ++i) {
-            const int suma = gora[i - kanaly] + gora[i] + gora[i + kanaly] + 2 * wiersz[i - kanaly]
-                             + wiersz[i + kanaly] + 2 * dol[i] + dol[i + kanaly];
-            wiersz[i] = static_cast<uchar>(suma / 9);
-        }
+    const QRect prostokat(left, top, width, height);
+    if (obraz.format() == QImage::Format_RGB32 && obraz.rect().contains(prostokat)) {
+        wygladzWMiejscu(obraz, prostokat);
+        return;
     }
+    // Other formats, and a rectangle reaching outside, through a copy in
+    // which the outside reads as black.
+    QImage kopia = obraz.copy(prostokat).convertToFormat(QImage::Format_RGB32);
+    wygladzWMiejscu(kopia, kopia.rect());
     QPainter malarz(&obraz);
     malarz.setCompositionMode(QPainter::CompositionMode_Source);
     malarz.drawImage(left, top, kopia);

@@ -33,6 +33,20 @@ struct Draperia
     bool zmniejszDo1x1 = false;  // shrink the window's client area to 1 × 1 pixel
 };
 
+// What a backdrop is made from: while none of it changes, the picture made
+// last is still the right one.
+struct ZrodloDraperii
+{
+    int typdrap = -1;
+    int strozm = 0;
+    QString plik;
+    int koldrap = 0;
+    QSize ekran;
+    QSize okno; // the client area it is stretched over
+
+    friend bool operator==(const ZrodloDraperii &, const ZrodloDraperii &) = default;
+};
+
 // The backdrop of a kind: 1 the colour koldrap, 2 the built-in pattern
 // (empty, so white) run strozm times (at most 10) through the pattern
 // filter, 3 "default.bmp" and 4 the picture `plik` of folderDraperii tiled
@@ -41,6 +55,10 @@ struct Draperia
 // folderDraperii (a path separator or ".."), give a 10 × 10 black tile.
 Draperia RysujDraperie(int typdrap, int strozm, const QString &plik, int koldrap, QSize ekran,
                        const QString &folderDraperii);
+
+// The picture stretched over a client area of the size `okno` (smoothly, as
+// it is shown); a picture of that size already comes back as it is.
+QImage RozciagnijDraperie(QImage obraz, QSize okno);
 
 // The colour of a 0x00BBGGRR value.
 QColor KolorDraperii(int koldrap);

@@ -20,6 +20,7 @@
 #include "online/restart.h"
 #include "platform/atomic_file.h"
 #include "platform/file_version.h"
+#include "platform/quick_backend.h"
 #include "platform/single_instance.h"
 #include "session/folders.h"
 #include "session/options_panel.h"
@@ -49,7 +50,7 @@ TfrmMain::TfrmMain(const QStringList &argumenty)
 {
     setObjectName(QStringLiteral("TfrmMain"));
     setAutoFillBackground(true);
-    Image1->setScaledContents(true);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->hide();
     FormCreate(argumenty);
 }
@@ -96,6 +97,8 @@ void TfrmMain::FormCreate(const QStringList &argumenty)
     m_kursory.zarejestruj(*m_obrazki);
     m_stan.kodyOdbiorcow = WczytajKodyOdbiorcow(m_stan.folderProgramu);
     m_stan.opcje = WczytajOpcjeSystemowe(plikOpcjiSystemowych(m_stan.folderProfili));
+    // Before the desk makes the first movie view: Qt Quick takes it once.
+    applyQuickBackend(m_stan.opcje.Grafika);
     m_kursory.ustawKursor(m_stan.opcje.nrKursora);
     UtworzBiurko();
     UtworzOknoGry();
@@ -270,21 +273,27 @@ void TfrmMain::FormActivate()
 void TfrmMain::PokazDraperie()
 {
     const TOpcjeSystemowe &opcje = m_stan.opcje;
-    const QScreen *ekran = ekranOkna(this);
-    const Draperia draperia = RysujDraperie(opcje.typdrap, opcje.strozm, opcje.plik, opcje.koldrap,
-                                            ekran->geometry().size(), m_stan.folderDraperii);
-    if (draperia.zmniejszDo1x1)
+    const ZrodloDraperii zrodlo{opcje.typdrap, opcje.strozm, opcje.plik, opcje.koldrap,
+                                ekranOkna(this)->geometry().size(), size()};
+    if (zrodlo != m_zrodloDraperii) {
+        m_zrodloDraperii = zrodlo;
+        // The old picture goes before the new one is made: two screen-sized
+        // pictures at once would double the cost.
+        Image1->clear();
+        m_draperia = RysujDraperie(opcje.typdrap, opcje.strozm, opcje.plik, opcje.koldrap, zrodlo.ekran,
+                                   m_stan.folderDraperii);
+        if (m_draperia.pokazObraz)
+            Image1->setPixmap(QPixmap::fromImage(RozciagnijDraperie(std::move(m_draperia.obraz), size())));
+    }
+    if (m_draperia.zmniejszDo1x1)
         resize(1, 1);
-    if (draperia.tlo.isValid()) {
+    if (m_draperia.tlo.isValid()) {
         QPalette tlo = palette();
-        tlo.setColor(QPalette::Window, draperia.tlo);
+        tlo.setColor(QPalette::Window, m_draperia.tlo);
         setPalette(tlo);
     }
-    Image1->setVisible(draperia.pokazObraz);
-    if (draperia.pokazObraz) {
-        Image1->setPixmap(QPixmap::fromImage(draperia.obraz));
-        Image1->setGeometry(rect());
-    }
+    Image1->setVisible(m_draperia.pokazObraz);
+    Image1->setGeometry(rect());
 }
 
 void TfrmMain::PrzywrocKursor()
@@ -356,4 +365,7 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Image1->setGeometry(rect());
+    // Stretched once per size, not on every paint.
+    if (Image1->isVisible() && size() != m_zrodloDraperii.okno)
+        PokazDraperie();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/backdrop.h"
 #include "session/app_state.h"
 #include "ui/main_window_registry.h"
 #include "ui/pointers.h"
@@ -111,6 +112,10 @@ private:
     PanelTesty *m_panelTesty = nullptr;
     KursoryProgramu m_kursory;
     QLabel *Image1 = nullptr; // the backdrop picture, stretched over the window
+    // The backdrop is made again only when what it is made from changes;
+    // its picture lives in Image1 alone.
+    ZrodloDraperii m_zrodloDraperii;
+    Draperia m_draperia;
     bool m_pokazane = false;
     bool m_odmowaStartu = false;
 };

@@ -74,7 +74,11 @@ void TfrmBiurko::PrzeksztaltujBiurko()
 
 void TfrmBiurko::OdswiezWarstwe()
 {
-    m_nazwaWarstwy = obrazWidoku(m_stan.ekranBiurka, biezacyPoziom());
+    const QString nazwa = obrazWidoku(m_stan.ekranBiurka, biezacyPoziom());
+    // The store keeps no view picture: it is read again only for a new view.
+    if (nazwa == m_nazwaWarstwy && !m_warstwa.isNull())
+        return;
+    m_nazwaWarstwy = nazwa;
     m_warstwa = m_nazwaWarstwy.isEmpty() ? QPixmap() : m_obrazki.picture(m_nazwaWarstwy);
     if (!m_regionyObrazow.contains(m_nazwaWarstwy))
         m_regionyObrazow.insert(m_nazwaWarstwy, regionNieprzezroczysty(m_warstwa.toImage()));

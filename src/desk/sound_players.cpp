@@ -1,6 +1,6 @@
 #include "desk/sound_players.h"
 
-#include "platform/movie_host.h"
+#include "platform/movie.h"
 #include "session/app_state.h"
 #include "session/click_sound.h"
 #include "session/sound_fault.h"
@@ -11,19 +11,12 @@ namespace {
 
 const QString kWszystkieWylaczone = QStringLiteral("000000");
 
-void ukryj(MovieHost *film)
-{
-    film->setGeometry(0, 0, 0, 0);
-}
-
 } // namespace
 
-OdtwarzaczeDzwiekow::OdtwarzaczeDzwiekow(QWidget *okno)
-    : SwMuzyczka(new MovieHost(okno))
-    , SwDzwieki(new MovieHost(okno))
+OdtwarzaczeDzwiekow::OdtwarzaczeDzwiekow(QObject *okno)
+    : SwMuzyczka(new Movie(okno))
+    , SwDzwieki(new Movie(okno))
 {
-    ukryj(SwMuzyczka);
-    ukryj(SwDzwieki);
     podlaczDzwiekKlikniecia(SwDzwieki);
 }
 
@@ -37,7 +30,6 @@ void OdtwarzaczeDzwiekow::uruchom(StanAplikacji &stan, DialogPort &dialogi)
     const TOpcjeSystemowe &opcje = stan.opcje;
     SwMuzyczka->setAllowedFolder(stan.folderProgramu);
     SwDzwieki->setAllowedFolder(stan.folderProgramu);
-    ukryj(SwMuzyczka);
     // Without its sounds folder the installation is damaged, not the speakers:
     // start-up's check of the installation has said so already.
     if (!QFileInfo(stan.folderDzwiekow).isDir())
@@ -54,10 +46,9 @@ void OdtwarzaczeDzwiekow::uruchom(StanAplikacji &stan, DialogPort &dialogi)
     SwDzwieki->SetVariable(QStringLiteral("_root.glosnosc_efektow"),
                            opcje.Muzyka2 ? QString::number(glosnoscOdtwarzania(opcje.EfektyGlosnosc)) : QStringLiteral("0"));
     SwMuzyczka->Play();
-    ukryj(SwMuzyczka);
 }
 
-void podlaczDzwiekKlikniecia(MovieHost *SwDzwieki)
+void podlaczDzwiekKlikniecia(Movie *SwDzwieki)
 {
     if (!SwDzwieki) {
         ustawDzwiekKlikniecia({});

@@ -3,20 +3,20 @@
 #include <QString>
 
 class DialogPort;
-class MovieHost;
-class QWidget;
+class Movie;
+class QObject;
 struct StanAplikacji;
 
-// The two hidden movies of the program's sounds: the background music
-// `SwMuzyczka` and the sound effects `SwDzwieki`, whose sound number every
-// button's click sets. The main window owns them and starts them at its
-// first show.
+// The two movies of the program's sounds, never seen and so played without a
+// view: the background music `SwMuzyczka` and the sound effects `SwDzwieki`,
+// whose sound number every button's click sets. The main window owns them
+// and starts them at its first show.
 class OdtwarzaczeDzwiekow
 {
 public:
-    // Both hosts are made as 0 × 0 children of `okno`; clicks play through
+    // Both players are made as children of `okno`; clicks play through
     // SwDzwieki from now on.
-    explicit OdtwarzaczeDzwiekow(QWidget *okno);
+    explicit OdtwarzaczeDzwiekow(QObject *okno);
     ~OdtwarzaczeDzwiekow();
 
     OdtwarzaczeDzwiekow(const OdtwarzaczeDzwiekow &) = delete;
@@ -28,10 +28,10 @@ public:
     // does not load is the sound failure: reported once, and the flag set.
     void uruchom(StanAplikacji &stan, DialogPort &dialogi);
 
-    MovieHost *SwMuzyczka = nullptr;
-    MovieHost *SwDzwieki = nullptr;
+    Movie *SwMuzyczka = nullptr;
+    Movie *SwDzwieki = nullptr;
 };
 
 // Makes GrajKlikniecie set the sound-effects movie's sound number to the
 // click ("_root.nr_dzwieku" := "2"); nullptr makes clicks silent again.
-void podlaczDzwiekKlikniecia(MovieHost *SwDzwieki);
+void podlaczDzwiekKlikniecia(Movie *SwDzwieki);

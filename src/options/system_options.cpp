@@ -53,6 +53,7 @@ TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik)
     o.Muzyka2 = logiczna(u"Muzyka2", d.Muzyka2);
     o.MuzykaGlosnosc = liczba(u"MuzykaGlosnosc", d.MuzykaGlosnosc);
     o.EfektyGlosnosc = liczba(u"EfektyGlosnosc", d.EfektyGlosnosc);
+    o.Grafika = tekst(u"Grafika", d.Grafika);
     return o;
 }
 

@@ -29,6 +29,11 @@ struct TOpcjeSystemowe
     bool Muzyka2 = true;            // sound effects
     int MuzykaGlosnosc = 20;        // 0..100
     int EfektyGlosnosc = 30;        // 0..100
+    // Read only, set by hand: "software" or "opengl" forces the Qt Quick
+    // backend; empty or anything else lets the program choose. Not among the
+    // nineteen keys the options dialog writes back, and ignored by older
+    // versions, so the line stays in the file as written.
+    QString Grafika;
 
     friend bool operator==(const TOpcjeSystemowe &, const TOpcjeSystemowe &) = default;
 };
@@ -43,7 +48,7 @@ QString plikOpcjiSystemowych(const QString &folderProfili);
 // a confirm stores back.
 TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik);
 
-// Writes all nineteen keys (booleans as "1"/"0") atomically, creating the
+// Writes all nineteen keys, not Grafika (booleans as "1"/"0") atomically, creating the
 // folder; keeps any other lines of an existing file. False when it fails,
 // with `blad`, when given, naming the file and the reason; a file that is
 // there but could not be read (or is larger than kLargestIniFile) is never

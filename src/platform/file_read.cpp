@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 FileRead readWholeFile(const QString &path, qint64 limit, QByteArray &bytes)
@@ -14,9 +15,16 @@ FileRead readWholeFile(const QString &path, qint64 limit, QByteArray &bytes)
         return FileRead::Missing;
     if (!file.open(QIODevice::ReadOnly))
         return FileRead::Unreadable;
-    QByteArray read = file.read(limit + 1);
+    // A read of n bytes takes n bytes at once, and keeps them however few
+    // come: ask for what the file holds, and go on to the limit only when
+    // it holds more than it said.
+    const qint64 told = std::clamp<qint64>(file.size(), 0, limit);
+    QByteArray read = file.read(told + 1);
+    if (read.size() > told && file.error() == QFileDevice::NoError)
+        read += file.read(limit + 1 - read.size());
     if (file.error() != QFileDevice::NoError)
         return FileRead::Unreadable;
+    read.squeeze();
     if (read.size() > limit)
         return FileRead::TooLarge;
     bytes = std::move(read);

@@ -7,6 +7,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
+#include <algorithm>
+
 namespace {
 
 // Links resolved, so that a link inside the folder cannot lead out of it.
@@ -53,10 +55,14 @@ MovieSandbox::MovieSandbox()
 {
 }
 
-void MovieSandbox::setAllowedFolder(const QString &folder)
+void MovieSandbox::setAllowedFolder(const void *player, const QString &folder)
 {
+    const QString path = folder.isEmpty() ? QString() : realPath(folder);
     const QMutexLocker lock(&m_mutex);
-    m_allowedFolder = folder.isEmpty() ? QString() : realPath(folder);
+    if (path.isEmpty())
+        m_allowedFolders.remove(player);
+    else
+        m_allowedFolders.insert(player, path);
 }
 
 bool MovieSandbox::allows(const QUrl &url) const
@@ -66,8 +72,11 @@ bool MovieSandbox::allows(const QUrl &url) const
     if (!url.isLocalFile())
         return false;
     const QString path = realPath(url.toLocalFile());
+    if (isInside(path, m_qtModules))
+        return true;
     const QMutexLocker lock(&m_mutex);
-    return isInside(path, m_allowedFolder) || isInside(path, m_qtModules);
+    return std::any_of(m_allowedFolders.cbegin(), m_allowedFolders.cend(),
+                       [&path](const QString &folder) { return isInside(path, folder); });
 }
 
 QUrl MovieSandbox::intercept(const QUrl &url, DataType)

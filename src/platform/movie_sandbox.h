@@ -1,22 +1,27 @@
 #pragma once
 
+#include <QHash>
 #include <QMutex>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QString>
 #include <QUrl>
 
-// What a movie may reach: the files inside one folder and Qt's own QML
-// modules, and nothing on the network. The QML engine asks it about every
-// URL it resolves (file URLs outside are turned into empty ones) and gets
-// its network access from it (every request but an allowed file fails).
-// The engine calls both from its loader threads, hence the lock.
+// What movies may reach: the files inside the folders their players allow
+// and Qt's own QML modules, and nothing on the network. The movies share one
+// QML engine, which asks the sandbox about every URL it resolves (file URLs
+// outside are turned into empty ones) and gets its network access from it
+// (every request but an allowed file fails). The program gives every player
+// the installation folder, so a movie reaches no more than it did with an
+// engine of its own. The engine calls both from its loader threads, hence
+// the lock.
 class MovieSandbox : public QQmlAbstractUrlInterceptor, public QQmlNetworkAccessManagerFactory
 {
 public:
     MovieSandbox();
 
-    void setAllowedFolder(const QString &folder);
+    // The folder a player allows its movies; an empty one withdraws it.
+    void setAllowedFolder(const void *player, const QString &folder);
     bool allows(const QUrl &url) const;
 
     QUrl intercept(const QUrl &url, DataType type) override;
@@ -24,6 +29,6 @@ public:
 
 private:
     mutable QMutex m_mutex;
-    QString m_allowedFolder;
+    QHash<const void *, QString> m_allowedFolders;
     const QString m_qtModules;
 };

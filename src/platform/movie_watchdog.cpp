@@ -1,7 +1,9 @@
 #include "platform/movie_watchdog.h"
 
 #include "platform/process_usage.h"
+#include "platform/shared_while_held.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 
 #include <algorithm>
@@ -30,13 +32,6 @@ milliseconds beatPeriod(const MovieWatchdog::Limits &limits)
     return std::clamp(limits.time / 8, milliseconds(10), milliseconds(250));
 }
 
-// Long enough for an interrupted movie to give way and the event loop to
-// beat again, so that an innocent suspect is let go only once it is clear.
-milliseconds firstSuspicion(const MovieWatchdog::Limits &limits)
-{
-    return 2 * beatPeriod(limits) + milliseconds(100);
-}
-
 struct Movie
 {
     WatchedMovie *movie = nullptr;
@@ -50,8 +45,8 @@ struct Entry
 {
     WatchedMovie *movie;
     MovieWatchdog::Run run;
-    quint64 beat;  // the event loop's beat when it began
-    quint64 epoch; // the suspicion under way when it began
+    quint64 beat;   // the event loop's beat when it began
+    quint64 serial; // when it began, among entries and movies' events
 };
 
 } // namespace
@@ -66,20 +61,23 @@ struct MovieWatchdog::State
     std::vector<Movie> movies;
     std::vector<Entry> stack;
     quint64 beats = 0;
-    quint64 entries = 0;
+    quint64 serial = 0;
     // Each beat, and each call from plain C++ into a movie and its return,
     // begins a new stretch.
     quint64 stretches = 0;
-    int found = 0;
+    // Read by the event filter without the lock; changed under it.
+    std::atomic<int> found{0};
+    std::atomic<bool> interrupted{false};
+
+    // The movie whose object got the last event, while that event may still
+    // be handled: a beat, or the return of a call it came inside, ends it.
+    WatchedMovie *eventMovie = nullptr;
+    quint64 eventSerial = 0;
 
     // The stuck stretch being resolved.
     bool stuck = false;
     MovieStop reason = MovieStop::TimeLimit;
     WatchedMovie *suspect = nullptr;
-    quint64 epoch = 0;
-    steady_clock::time_point suspectedAt;
-    milliseconds suspicion{0};
-    std::vector<WatchedMovie *> tried;
 
     const ThreadCpuClock mainThreadCpu; // made in the main thread
     std::thread thread;
@@ -101,67 +99,63 @@ struct MovieWatchdog::State
         return !stack.empty() || std::any_of(movies.begin(), movies.end(), [](const Movie &m) { return m.loaded; });
     }
 
-    void markFound(WatchedMovie *movie)
+    void liftInterrupt()
     {
-        Movie *m = find(movie);
+        if (suspect)
+            suspect->movieEngine()->setInterrupted(false);
+        suspect = nullptr;
+        interrupted = false;
+    }
+
+    // The main thread is back in plain C++: the suspect's code was the stuck
+    // one. The movies share the engine, so the others must not find it
+    // interrupted a moment longer.
+    void markFound()
+    {
+        Movie *m = find(suspect);
         if (m && !m->found) {
             m->found = true;
             m->reason = reason;
             ++found;
         }
-        suspect = nullptr;
+        liftInterrupt();
         stuck = false;
         ++stretches;
     }
 
-    std::vector<WatchedMovie *> suspects() const
+    // The code entered last and not returned: an event of a movie newer than
+    // every open call, the innermost call of this stretch, or else the
+    // loaded movie entered last.
+    WatchedMovie *firstSuspect()
     {
-        std::vector<WatchedMovie *> order;
-        const auto listed = [&order](WatchedMovie *movie) {
-            return std::find(order.begin(), order.end(), movie) != order.end();
+        const auto suspectable = [this](WatchedMovie *movie) {
+            const Movie *m = find(movie);
+            return m && !m->found;
         };
+        if (eventMovie && suspectable(eventMovie) && (stack.empty() || eventSerial > stack.back().serial))
+            return eventMovie;
         for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-            if (it->beat == beats && !listed(it->movie))
-                order.push_back(it->movie);
+            if (it->beat == beats && suspectable(it->movie))
+                return it->movie;
         }
-        std::vector<const Movie *> others;
+        const Movie *last = nullptr;
         for (const Movie &m : movies) {
-            if (m.loaded && !m.found && !listed(m.movie))
-                others.push_back(&m);
+            if (m.loaded && !m.found && (!last || m.lastEntered > last->lastEntered))
+                last = &m;
         }
-        std::sort(others.begin(), others.end(),
-                  [](const Movie *a, const Movie *b) { return a->lastEntered > b->lastEntered; });
-        for (const Movie *m : others)
-            order.push_back(m->movie);
-        return order;
+        return last ? last->movie : nullptr;
     }
 
-    void suspectNext(const Limits &limits)
+    void suspectFirst(MovieStop why)
     {
-        const auto now = steady_clock::now();
-        if (suspect && now - suspectedAt < suspicion)
-            return;
-        if (suspect)
-            suspect->movieEngine()->setInterrupted(false);
-        suspect = nullptr;
-        std::vector<WatchedMovie *> order = suspects();
-        std::erase_if(order,
-                      [this](WatchedMovie *m) { return std::find(tried.begin(), tried.end(), m) != tried.end(); });
-        if (order.empty() && !tried.empty()) {
-            // Every movie was let go while the main thread stayed stuck: a
-            // slow step inside one of them needs a longer wait.
-            tried.clear();
-            suspicion = std::min(suspicion * 2, std::max(limits.time, firstSuspicion(limits)));
-            order = suspects();
-        }
-        if (order.empty()) {
+        suspect = firstSuspect();
+        if (!suspect) {
             stuck = false;
             return;
         }
-        suspect = order.front();
-        tried.push_back(suspect);
-        ++epoch;
-        suspectedAt = now;
+        stuck = true;
+        reason = why;
+        interrupted = true;
         suspect->movieEngine()->setInterrupted(true);
     }
 };
@@ -181,18 +175,15 @@ std::shared_ptr<MovieWatchdog> MovieWatchdog::shared()
 {
     // Movie players live in the main thread only.
     static std::weak_ptr<MovieWatchdog> current;
-    std::shared_ptr<MovieWatchdog> watchdog = current.lock();
-    if (!watchdog) {
-        watchdog.reset(new MovieWatchdog);
-        current = watchdog;
-    }
-    return watchdog;
+    return sharedWhileHeld(current, [] { return std::shared_ptr<MovieWatchdog>(new MovieWatchdog); });
 }
 
 MovieWatchdog::MovieWatchdog()
     : d(std::make_unique<State>())
 {
     connect(&m_heartbeat, &QTimer::timeout, this, &MovieWatchdog::beat);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
     d->thread = std::thread([this] { watch(); });
 }
 
@@ -216,11 +207,13 @@ void MovieWatchdog::remove(WatchedMovie *movie)
 {
     const std::lock_guard lock(d->mutex);
     if (d->suspect == movie)
-        d->suspect = nullptr;
-    std::erase_if(d->tried, [movie](WatchedMovie *m) { return m == movie; });
+        d->liftInterrupt();
+    if (d->eventMovie == movie)
+        d->eventMovie = nullptr;
     if (const Movie *m = d->find(movie); m && m->found)
         --d->found;
     std::erase_if(d->movies, [movie](const Movie &m) { return m.movie == movie; });
+    m_eventOwners.forget(movie);
 }
 
 void MovieWatchdog::setLoaded(WatchedMovie *movie, bool loaded)
@@ -236,8 +229,9 @@ void MovieWatchdog::setLoaded(WatchedMovie *movie, bool loaded)
                 --d->found;
             m->found = false;
             if (d->suspect == movie)
-                d->suspect = nullptr;
-            movie->movieEngine()->setInterrupted(false);
+                d->liftInterrupt();
+            if (d->eventMovie == movie)
+                d->eventMovie = nullptr;
         }
         if (d->idle)
             d->wake.notify_one();
@@ -245,20 +239,27 @@ void MovieWatchdog::setLoaded(WatchedMovie *movie, bool loaded)
     updateHeartbeat();
 }
 
-void MovieWatchdog::enter(WatchedMovie *movie, Run run)
+void MovieWatchdog::setEventOwner(QObject *object, WatchedMovie *movie)
+{
+    m_eventOwners.set(object, movie);
+}
+
+bool MovieWatchdog::enter(WatchedMovie *movie, Run run)
 {
     const std::lock_guard lock(d->mutex);
     if (run == Run::Call && d->stack.empty()) {
         // Plain C++ runs again: no movie code is stuck any more.
         if (d->suspect)
-            d->markFound(d->suspect);
+            d->markFound();
         ++d->stretches;
     }
-    d->stack.push_back(Entry{movie, run, d->beats, d->epoch});
-    if (Movie *m = d->find(movie))
-        m->lastEntered = ++d->entries;
+    d->stack.push_back(Entry{movie, run, d->beats, ++d->serial});
+    Movie *m = d->find(movie);
+    if (m)
+        m->lastEntered = d->serial;
     if (d->idle)
         d->wake.notify_one();
+    return !m || !m->found;
 }
 
 void MovieWatchdog::leave()
@@ -270,11 +271,13 @@ void MovieWatchdog::leave()
         d->stack.pop_back();
         if (entry.run == Run::Command)
             return; // the movie code that sent it runs on beneath
-        // A call that began before its movie fell under suspicion and came
-        // back now was the stuck code; one that began later was only cut
-        // short by the interrupt. Back in plain C++, the suspect was it.
-        if (d->suspect && (d->stack.empty() || (d->suspect == entry.movie && entry.epoch < d->epoch)))
-            d->markFound(d->suspect);
+        // Back in plain C++ from the suspect, or from everything: the
+        // suspect was the stuck code.
+        if (d->suspect && (d->stack.empty() || d->suspect == entry.movie))
+            d->markFound();
+        // An event handled inside this call was over before it returned.
+        if (d->eventSerial > entry.serial)
+            d->eventMovie = nullptr;
         if (d->stack.empty())
             ++d->stretches;
         atRest = d->found > 0;
@@ -283,16 +286,49 @@ void MovieWatchdog::leave()
         stopMoviesAtRest();
 }
 
+bool MovieWatchdog::eventFilter(QObject *watched, QEvent *event)
+{
+    WatchedMovie *owner = m_eventOwners.of(watched);
+    if (!owner && !d->interrupted && d->found == 0)
+        return QObject::eventFilter(watched, event);
+    bool found = false;
+    bool freed = false;
+    {
+        const std::lock_guard lock(d->mutex);
+        if (owner) {
+            d->eventMovie = owner;
+            d->eventSerial = ++d->serial;
+            const Movie *m = d->find(owner);
+            found = m && m->found;
+        }
+        // An event for another movie or for the program, with no command
+        // of the suspect's open beneath it: the stuck code has returned.
+        const bool underSuspect =
+            !d->stack.empty() && d->stack.back().run == Run::Command && d->stack.back().movie == d->suspect;
+        if (d->suspect && owner != d->suspect && !underSuspect) {
+            d->markFound();
+            freed = true;
+        }
+    }
+    // Not here: the event may be one of the movie's own.
+    if (freed)
+        QMetaObject::invokeMethod(this, &MovieWatchdog::stopMoviesAtRest, Qt::QueuedConnection);
+    // A movie found stuck runs no more code of its own until it is stopped.
+    return found || QObject::eventFilter(watched, event);
+}
+
 void MovieWatchdog::beat()
 {
     {
         const std::lock_guard lock(d->mutex);
         ++d->beats;
         ++d->stretches;
-        // The event loop turns again: the suspect was the stuck one.
+        // The event loop turns again: the suspect was the stuck one, and
+        // every event before this one is over.
         if (d->suspect)
-            d->markFound(d->suspect);
+            d->markFound();
         d->stuck = false;
+        d->eventMovie = nullptr;
     }
     stopMoviesAtRest();
     updateHeartbeat();
@@ -362,16 +398,11 @@ void MovieWatchdog::watch()
             stretch = d->stretches;
             stretchCpu = cpu;
             stretchBytes = bytes;
-        } else if (d->stuck) {
-            d->suspectNext(limits);
-        } else if (cpu - stretchCpu > limits.time || bytes - stretchBytes > limits.memoryGrowth) {
-            d->stuck = true;
-            d->reason = cpu - stretchCpu > limits.time ? MovieStop::TimeLimit : MovieStop::MemoryLimit;
-            d->tried.clear();
-            d->suspicion = firstSuspicion(limits);
-            d->suspectNext(limits);
+        } else if (!d->stuck && (cpu - stretchCpu > limits.time || bytes - stretchBytes > limits.memoryGrowth)) {
+            // The interrupt stays until the main thread is back in plain
+            // C++: a long step of the engine's own gives way only then.
+            d->suspectFirst(cpu - stretchCpu > limits.time ? MovieStop::TimeLimit : MovieStop::MemoryLimit);
         }
     }
-    if (d->suspect)
-        d->suspect->movieEngine()->setInterrupted(false);
+    d->liftInterrupt();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/movie_event_owners.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -18,8 +20,8 @@ enum class MovieStop {
 class WatchedMovie
 {
 public:
-    // The engine that runs the movie's code; interrupted while the movie is
-    // the suspect.
+    // The engine that runs the movie's code, interrupted while the movie is
+    // the suspect. The movies share one engine.
     virtual QJSEngine *movieEngine() const = 0;
     // The movie's code was the stuck one: the player unloads it. Called in
     // the main thread, at a moment when none of the movie's code runs.
@@ -32,13 +34,17 @@ protected:
 // Keeps movie code from freezing the program. A stretch of the main thread
 // between two turns of its event loop, or inside one call into a movie from
 // plain C++, that uses more processor time than the time limit, or grows
-// the process by more than the memory limit, is stuck movie code. The
-// watchdog thread then interrupts the engine of one movie at a time: first
-// those C++ entered during the stretch, innermost first, then the others,
-// the one entered last first. The movie whose engine is interrupted when the
-// main thread comes free is the stuck one and is stopped; the others go on.
-// Processor time rather than wall time: a save waiting for the disk, or a
-// program halted in a debugger, is not stuck.
+// the process by more than the memory limit, is stuck movie code.
+//
+// The suspect is the movie whose code was entered last and has not returned:
+// the innermost call from C++ into a movie, or the movie whose objects got
+// the event being handled (a timer, a click) when that is newer. The
+// watchdog thread interrupts the movies' engine, which stops whatever movie
+// code runs; once the main thread is back in plain C++ (a call returns, the
+// event loop turns, the next event comes) the interrupt is lifted at once,
+// so that the other movies go on, and the suspect is stopped. Until then it
+// takes no calls and no events. Processor time rather than wall time: a
+// save waiting for the disk, or a program halted in a debugger, is not stuck.
 class MovieWatchdog : public QObject
 {
     Q_OBJECT
@@ -62,17 +68,25 @@ public:
     void remove(WatchedMovie *movie);
     // A loaded movie may run code by itself (timers, input handlers) and is
     // a suspect whenever the main thread is stuck. Unloading lifts any
-    // interrupt of its engine.
+    // interrupt it caused.
     void setLoaded(WatchedMovie *movie, bool loaded);
+    // An object whose events run the movie's code: its QML context (which
+    // covers every object the movie made) and its view; nullptr forgets it.
+    void setEventOwner(QObject *object, WatchedMovie *movie);
 
     // What brackets the movie code the main thread runs: C++ calling into
     // the movie (a call, a property write, a load), or a command the
     // movie's code sends, whose C++ handler runs on top of that code.
     enum class Run { Call, Command };
-    void enter(WatchedMovie *movie, Run run);
+    // False when the movie was found stuck and waits to be stopped: the
+    // caller leaves it alone (and still calls leave()).
+    bool enter(WatchedMovie *movie, Run run);
     // Leaves the innermost run; a movie found stuck is stopped here when
     // none of its code is left beneath.
     void leave();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct State;
@@ -85,4 +99,5 @@ private:
 
     std::unique_ptr<State> d;
     QTimer m_heartbeat;
+    MovieEventOwners m_eventOwners;
 };

@@ -6,6 +6,10 @@ namespace {
 
 // Picture names are identifiers; anything else (a path, "..") never reaches
 // the file system.
+// A quarter of the smallest screen the program runs on: the desk's views
+// and the backdrops are larger, buttons and dialogs smaller.
+constexpr qint64 kLargestKeptPixels = 512 * 384;
+
 bool isPictureName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]+$"));
@@ -28,6 +32,7 @@ QPixmap PictureFolder::picture(const QString &name) const
     if (cached != m_cache.constEnd())
         return *cached;
     QPixmap loaded(m_folder + name + QStringLiteral(".png"), "PNG");
-    m_cache.insert(name, loaded);
+    if (qint64(loaded.width()) * loaded.height() <= kLargestKeptPixels)
+        m_cache.insert(name, loaded);
     return loaded;
 }

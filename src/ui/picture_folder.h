@@ -4,8 +4,11 @@
 #include <QPixmap>
 #include <QString>
 
-// The PNG pictures of one folder, read on first use and kept. A name that
-// resolves to no readable file gives a null picture.
+// The PNG pictures of one folder, read on first use. The small ones (buttons,
+// icons) are kept, being asked for again and again; a picture the size of a
+// view (a desk's background, 3 MiB decoded) is kept only by whoever shows
+// it, so the views not on screen cost nothing. A name that resolves to no
+// readable file gives a null picture.
 class PictureFolder
 {
 public:

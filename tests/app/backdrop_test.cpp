@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -117,6 +118,43 @@ TEST(PatternFilter, MatchesTheWrittenOutFilterOnARectangleAndLeavesTheRestAlone)
     }
 }
 
+// Pictures of another format, and rectangles reaching past the picture's
+// edge, where the outside reads as black.
+TEST(PatternFilter, OtherFormatsAndRectanglesReachingOutside)
+{
+    QImage rgb32(11, 8, QImage::Format_RGB32);
+    QRandomGenerator random(3);
+    for (int y = 0; y < rgb32.height(); ++y) {
+        for (int x = 0; x < rgb32.width(); ++x)
+            rgb32.setPixel(x, y, qRgb(random.bounded(256), random.bounded(256), random.bounded(256)));
+    }
+    const QRect rectangles[] = {{3, 2, 6, 5}, {6, 4, 9, 7}, {-2, -1, 6, 5}};
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_ARGB32}) {
+        for (const QRect &r : rectangles) {
+            SCOPED_TRACE(testing::Message() << format << " " << r.x() << "," << r.y());
+            QImage image = rgb32.convertToFormat(format);
+            WygladzObraz(image, r.left(), r.top(), r.height(), r.width());
+
+            QImage padded(r.size(), QImage::Format_RGB32);
+            padded.fill(Qt::black);
+            {
+                QPainter painter(&padded);
+                painter.drawImage(-r.topLeft(), rgb32);
+            }
+            referenceFilter(padded, 0, 0, r.height(), r.width());
+            QImage expected = rgb32;
+            {
+                QPainter painter(&expected);
+                painter.drawImage(r.topLeft(), padded);
+            }
+            for (int y = 0; y < expected.height(); ++y) {
+                for (int x = 0; x < expected.width(); ++x)
+                    ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(PatternFilter, LeavesAUniformPictureAsItIs)
 {
     QImage image(40, 30, QImage::Format_RGB32);
@@ -184,6 +222,17 @@ TEST(Backdrop, KindsWithoutAPicture)
     EXPECT_FALSE(unknown.pokazObraz);
     EXPECT_TRUE(unknown.zmniejszDo1x1);
     EXPECT_FALSE(unknown.tlo.isValid());
+}
+
+TEST(Backdrop, StretchedToTheClientAreaWithoutACopyWhenItFits)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const qint64 data = picture.cacheKey();
+    EXPECT_EQ(RozciagnijDraperie(picture, QSize(64, 48)).cacheKey(), data);
+    const QImage stretched = RozciagnijDraperie(picture, QSize(64, 40));
+    EXPECT_EQ(stretched.size(), QSize(64, 40));
+    EXPECT_EQ(stretched, picture.scaled(64, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 TEST(Backdrop, BuiltInPatternIsWhiteWhateverThePasses)

@@ -6,8 +6,10 @@
 #include "test_files.h"
 #include "ui/main_window_registry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +72,31 @@ TEST_F(Startup, ReadsSystemOptionsAndPlayersAndPaintsTheBackdrop)
     EXPECT_EQ(main.stan().opcje.nrProfesora, 9) << "kept as stored; the assistant takes only 0..5";
     EXPECT_EQ(main.stan().gracze.nazwyGraczy, QStringList{QStringLiteral("Ola")});
     EXPECT_EQ(main.palette().color(QPalette::Window), QColor(255, 0, 0)) << "0x00BBGGRR";
+}
+
+// A screen-sized picture costs megabytes: it is made once per size and
+// choice, and the label holds the only copy, already at the window's size.
+TEST_F(Startup, TheBackdropIsMadeOncePerSizeAndKeptOnce)
+{
+    TfrmMain main({installation});
+    main.show();
+    const QLabel *picture = main.findChild<QLabel *>(QStringLiteral("Image1"));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->isVisible());
+    EXPECT_FALSE(picture->hasScaledContents()) << "a stretching label keeps a second, stretched copy";
+    EXPECT_EQ(picture->pixmap().size(), main.size());
+    const qint64 made = picture->pixmap().cacheKey();
+
+    main.activateWindow();
+    QTest::qWait(50);
+    QApplication::setActiveWindow(nullptr);
+    main.activateWindow();
+    QTest::qWait(50);
+    EXPECT_EQ(picture->pixmap().cacheKey(), made) << "nothing changed: the same picture";
+
+    main.resize(main.width() - 40, main.height() - 30);
+    EXPECT_EQ(picture->pixmap().size(), main.size());
+    EXPECT_NE(picture->pixmap().cacheKey(), made);
 }
 
 TEST_F(Startup, UnusableDataFolderStartsSilently)

@@ -2,10 +2,11 @@
 
 #include "fake_dialog_port.h"
 #include "fixture_installation.h"
-#include "platform/movie_host.h"
+#include "platform/movie.h"
 #include "session/click_sound.h"
 
 #include <QDir>
+#include <QQuickWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -41,8 +42,9 @@ TEST_F(SoundPlayers, StartTheMusicAndTheEffectsHidden)
 
     EXPECT_EQ(music(), QStringLiteral("startuj(101101,25)|playing"));
     EXPECT_EQ(effects(), QStringLiteral("40|"));
-    EXPECT_EQ(players.SwMuzyczka->geometry(), QRect(0, 0, 0, 0));
-    EXPECT_EQ(players.SwDzwieki->geometry(), QRect(0, 0, 0, 0));
+    // Never seen: no view, no surface.
+    EXPECT_TRUE(mainWindow.findChildren<QQuickWidget *>().isEmpty());
+    EXPECT_TRUE(mainWindow.findChildren<QWidget *>().isEmpty());
     EXPECT_TRUE(dialogs.asked.isEmpty());
 
     GrajKlikniecie();
@@ -115,7 +117,7 @@ TEST(ClickSound, IsSilentOnceThePlayersAreGone)
 
 TEST_F(SoundPlayers, ClickSetsTheEffectsMoviesSoundNumber)
 {
-    MovieHost effectsMovie;
+    Movie effectsMovie;
     effectsMovie.setAllowedFolder(installation.root());
     effectsMovie.LoadMovie(0, state.folderDzwiekow + QStringLiteral("sound.swf"));
     podlaczDzwiekKlikniecia(&effectsMovie);

@@ -125,6 +125,23 @@ TEST_F(SystemOptions, WriteStoresAllNineteenKeysAndReadsBackTheSame)
     EXPECT_EQ(IniFile(fresh).readString(kUstaw, u"Muzyka2"_s, QString()), u"1"_s);
 }
 
+// The backend switch is set by hand and read only: a save by the options
+// dialog keeps its line, and its value as written.
+TEST_F(SystemOptions, GrafikaIsReadAndItsLineOutlivesASave)
+{
+    EXPECT_EQ(readFrom("[USTAW]\nnrProfesora=2\n").Grafika, QString());
+    writeFile(path(), "[USTAW]\r\nGrafika=Software\r\nnrProfesora=2\r\n");
+    TOpcjeSystemowe o = WczytajOpcjeSystemowe(path());
+    EXPECT_EQ(o.Grafika, u"Software"_s);
+
+    o.Grafika.clear();
+    o.nrProfesora = 3;
+    ASSERT_TRUE(ZapiszOpcjeSystemowe(path(), o));
+    const TOpcjeSystemowe back = WczytajOpcjeSystemowe(path());
+    EXPECT_EQ(back.Grafika, u"Software"_s);
+    EXPECT_EQ(back.nrProfesora, 3);
+}
+
 // A 300 MB fla.set used to take seconds and gigabytes to read; now it is
 // not read at all, and the options dialog cannot replace it with nineteen
 // keys either. A sparse file keeps the test fast.

@@ -52,6 +52,22 @@ TEST_F(PictureStores, PicturesAreReadOnFirstUseAndKept)
     EXPECT_NE(skin.picture(QStringLiteral("pOk")).toImage().pixel(40, 13), red);
 }
 
+// A view's background is 3 MiB decoded: the store does not keep it, so the
+// views not on screen cost nothing; whoever shows it holds it.
+TEST_F(PictureStores, ViewSizedPicturesAreNotKept)
+{
+    writePicture(skinFolder(), QStringLiteral("pWidok"), QSize(1024, 768));
+    TfrmPicturesPA edition;
+    TfrmPictures skin(edition);
+    skin.setFolder(skinFolder());
+
+    const QPixmap shown = skin.picture(QStringLiteral("pWidok"));
+    ASSERT_EQ(shown.size(), QSize(1024, 768));
+    EXPECT_EQ(shown.toImage().pixel(500, 400), QColor(Qt::red).rgba());
+    ASSERT_TRUE(QFile::remove(skinFolder() + QStringLiteral("pWidok.png")));
+    EXPECT_NE(skin.picture(QStringLiteral("pWidok")).cacheKey(), shown.cacheKey());
+}
+
 // A damaged installation still shows its buttons and dialogs: a missing
 // picture of the table becomes a plain one of its size, a button with its
 // word on it. Pointers and the rest stay empty.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The external-call request: <invoke name="f" returntype="xml"><arguments>
+// <string>a</string>…</arguments></invoke>, with &, < and > in the values
+// escaped (unescaped values would break the request).
+QString zapytanieWywolania(const QString &function, const QStringList &arguments);
+
+// The function name and arguments of a request; false when it is not one.
+bool rozbierzZapytanie(const QString &request, QString &function, QStringList &arguments);
+
+// The reply to a call: "<string>" + escaped value + "</string>", and back.
+QString odpowiedzWywolania(const QString &value);
+QString trescOdpowiedzi(const QString &reply);
