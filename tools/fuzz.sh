@@ -37,7 +37,7 @@ fi
 
 # Cheaper allocations: no fill of new blocks, shorter allocation stacks (a
 # finding is run again on its own for the full report).
-export ASAN_OPTIONS="${ASAN_OPTIONS:-max_malloc_fill_size=0:malloc_context_size=8:quarantine_size_mb=32}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-max_malloc_fill_size=0:malloc_context_size=2:quarantine_size_mb=16}"
 
 work="$build/fuzz"
 rm -rf "$work/seeds"
@@ -54,7 +54,7 @@ for target in "${targets[@]}"; do
   # 256 MB is runaway memory: the program's files are a few kB, and inputs of
   # up to 4 kB reach every rule of their formats.
   if nice -n 19 "$fuzz_dir/$target" "${limit[@]}" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
-      -print_final_stats=1 -artifact_prefix="$findings/" \
+      -dict=tests/fuzz/fuzz.dict -print_final_stats=1 -artifact_prefix="$findings/" \
       "$corpus" "$work/seeds/$target" "$regressions" >"$log" 2>&1; then
     result=passed
   else
