@@ -1,5 +1,6 @@
 #include "system_options.h"
 
+#include "edit_lock.h"
 #include "ini_file.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik)
 
 bool ZapiszOpcjeSystemowe(const QString &plik, const TOpcjeSystemowe &o, QString *blad)
 {
+    const EditLock zamek(plik);
     IniFile ini(plik);
     const auto logiczna = [&](const char16_t *klucz, bool wartosc) {
         ini.writeBool(kSekcja, QString::fromUtf16(klucz), wartosc);

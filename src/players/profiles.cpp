@@ -1,5 +1,6 @@
 #include "profiles.h"
 
+#include "edit_lock.h"
 #include "encrypted_ini.h"
 #include "text_helpers.h"
 
@@ -130,6 +131,8 @@ TNowyProfil DodajProfil(const QString &folderProfili, const TGracze &gracze, con
     if (NazwaIstnieje(gracze, nazwa))
         return {{}, TOdmowaProfilu::NazwaIstnieje, {}};
 
+    // Two copies adding a player at once must not both take the same id.
+    const EditLock zamek(plikProfili(folderProfili));
     TZaszyfrowaneIni ini(plikProfili(folderProfili));
     if (!ini.Odszyfruj()) {
         return {{}, TOdmowaProfilu::BladZapisu, nieczytelnyPlik(ini.plikSzyfrowany())};
