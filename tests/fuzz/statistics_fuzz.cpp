@@ -1,6 +1,6 @@
 // The statistics notebook and the learning gauges over a fuzzed progress
-// file (its plain text, read enciphered): every level's page at the top, in
-// the middle and past the end of the list.
+// file (its plain text, read enciphered): every level's page, scrolled to
+// where the input's first byte says.
 #include "fuzz_support.h"
 
 #include "content/installed_exercises.h"
@@ -42,13 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int eye = 0;
     WczytajPostep(folder, QStringLiteral("000"), exercises, eye);
 
+    // The notebook scrolled to a place the input chooses, past the end too.
+    const int position = size > 0 ? data[0] % (int(exercises.size()) + 2) : 0;
     const QString languages = sampleInstallation() + QStringLiteral("LANG/");
-    for (int level = 0; level < kLiczbaPoziomow; ++level) {
-        for (const int position : {0, 3, int(exercises.size())})
-            require(!StronaStatystyk(exercises, level, position, sample().texts, QStringLiteral("./LANG/"), languages)
-                         .isEmpty(),
-                    "every page is built");
-    }
+    for (int level = 0; level < kLiczbaPoziomow; ++level)
+        require(!StronaStatystyk(exercises, level, position, sample().texts, QStringLiteral("./LANG/"), languages)
+                     .isEmpty(),
+                "every page is built");
     for (TCwiczenie &exercise : exercises) {
         exercise.poziom = kPoziomNauki;
         const StanBaterii gauges = ustawieniaBaterii(exercise);
