@@ -2,7 +2,7 @@
 // file, the rename and the sync of the folder. Measured in wall time, since
 // most of it is waiting for the disk; run it on the disk the players' data
 // lives on (the temporary folder, or the folder given in TMPDIR).
-#include "atomic_file.h"
+#include "platform/atomic_file.h"
 
 #include <QTemporaryDir>
 

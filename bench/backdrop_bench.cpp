@@ -1,6 +1,6 @@
 // The backdrop's costs on activation: one pass of the pattern filter over a
 // screen-sized picture, and the standard picture tiled over a wide screen.
-#include "backdrop.h"
+#include "app/backdrop.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
 // Loading the nineteen sample definitions at log-in (stages 2 and 3), and the
 // start-up stage (ids and names).
-#include "catalogue.h"
-#include "dialog_port.h"
+#include "content/catalogue.h"
+#include "platform/dialog_port.h"
 
 #include <benchmark/benchmark.h>
 

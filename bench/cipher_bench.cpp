@@ -1,7 +1,7 @@
 // Enciphering and deciphering throughput on 1 MB of plain text, against a
 // bare byte-for-byte table lookup over the same amount of text as the
 // yardstick (the aim: within 3x of it).
-#include "cipher.h"
+#include "platform/cipher.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,12 +1,13 @@
 // The cost of a desk screen change: OdswiezBiurko (every control set from
 // the screen table, the screen's own steps) and PrzeksztaltujBiurko (the
 // view picture and the desk's mask), offscreen, on the sample skin.
-#include "app_state.h"
-#include "desk_window.h"
-#include "dialog_port.h"
-#include "edition_picture_store.h"
-#include "main_window_registry.h"
-#include "skin_picture_store.h"
+#include "desk/desk_window.h"
+#include "platform/dialog_port.h"
+#include "session/app_state.h"
+#include "session/progress_service.h"
+#include "ui/edition_picture_store.h"
+#include "ui/main_window_registry.h"
+#include "ui/skin_picture_store.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -37,8 +38,8 @@ struct Desk
             state.cwiczenia.push_back(cw);
         }
         main.resize(1280, 1024);
-        desk = new TfrmBiurko(state, pictures, edition, dialogs, &main);
-        desk->WypelnijListeGier();
+        desk = new TfrmBiurko(state, pictures, edition, dialogs, progress, &main);
+        desk->wypelnijListeGier();
         main.show();
         zarejestrujOknoGlowne(&main);
         desk->UksztaltujBiurko();
@@ -50,6 +51,7 @@ struct Desk
     TfrmPictures pictures;
     StanAplikacji state;
     SilentDialogPort dialogs;
+    SerwisPostepu progress{state};
     QWidget main;
     TfrmBiurko *desk = nullptr;
 };

@@ -14,11 +14,11 @@
 // display asks at its refresh, so a gap means work, not an idle scene. The
 // counters are the worst gaps over the iterations, in ms, and the fewest
 // frames a window had; the time is the worse of the two moments.
-#include "installed_exercises.h"
-#include "dialog_port.h"
-#include "launch_calls.h"
-#include "movie_host.h"
-#include "progress.h"
+#include "content/installed_exercises.h"
+#include "platform/dialog_port.h"
+#include "platform/movie_host.h"
+#include "players/progress.h"
+#include "session/launch_calls.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -186,11 +186,11 @@ public:
         m_host->LoadMovie(0, moviePath(m_cwiczenie.numer));
         if (m_host->moviePath().isEmpty())
             return false;
-        const TOpcjeDoWyslania opcje = WywolaniaOpcji(m_cwiczenie.opcje, 0, m_cwiczenie.TypSC, false);
-        for (const TWywolanie &w : opcje.wywolania)
+        const OpcjeDoWyslania opcje = wywolaniaOpcji(m_cwiczenie.opcje, 0, m_cwiczenie.TypSC, false);
+        for (const Wywolanie &w : opcje.wywolania)
             m_host->call(w.funkcja, {w.argument});
         if (!opcje.trudnosc.isEmpty())
-            for (const TWywolanie &w : WywolaniaTekstow(m_cwiczenie.TypSC, installed().listySlow))
+            for (const Wywolanie &w : wywolaniaTekstow(m_cwiczenie.TypSC, installed().listySlow))
                 m_host->call(w.funkcja, {w.argument});
         m_host->SetVariable(QStringLiteral("_root.tempo"), QString::number(kFastPace));
         m_host->call(QStringLiteral("startuj"));

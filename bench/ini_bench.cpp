@@ -1,5 +1,5 @@
 // Loading, looking up and writing back an INI file of 2,000 keys.
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
 #include <QTemporaryDir>
 

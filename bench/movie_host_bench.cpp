@@ -2,7 +2,7 @@
 // round trip (build the request, parse it, invoke, build and read the
 // reply), also with the watchdog looking as often as it ever does, setting
 // a variable, and loading a small movie until its first frame is drawn.
-#include "movie_host.h"
+#include "platform/movie_host.h"
 
 #include <QEventLoop>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Storing one value and loading a whole progress file of nineteen exercises,
 // as a player's file looks after every part has been stored once; and
 // building the statistics page of those nineteen exercises.
-#include "panel_texts.h"
-#include "profiles.h"
-#include "progress.h"
-#include "statistics.h"
+#include "content/panel_texts.h"
+#include "players/profiles.h"
+#include "players/progress.h"
+#include "players/statistics.h"
 
 #include <QFile>
 

@@ -4,15 +4,16 @@
 // movie of the play tests (the run control's own share) and with the real
 // exercise 1 of the sample installation, whose run also reports the peak
 // resident memory while it plays. And the cost of the movie's clock ticks.
-#include "app_state.h"
-#include "catalogue.h"
-#include "desk_port.h"
-#include "dialog_port.h"
-#include "game_window.h"
-#include "movie_commands.h"
-#include "movie_host.h"
-#include "progress.h"
-#include "run_control.h"
+#include "content/catalogue.h"
+#include "desk/game_window.h"
+#include "platform/dialog_port.h"
+#include "platform/movie_host.h"
+#include "players/progress.h"
+#include "session/app_state.h"
+#include "session/desk_port.h"
+#include "session/movie_commands.h"
+#include "session/progress_service.h"
+#include "session/run_control.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -32,53 +33,56 @@
 
 namespace {
 
-class SilentDesk : public TPortBiurka
+class SilentDesk : public PortBiurka
 {
 public:
     void OdswiezBiurko() override {}
     void PrzeksztaltujBiurko() override {}
-    void UstawPrzycisk(TPrzyciskBiurka, bool) override {}
-    void PokazZegar(const TWidokZegara &) override {}
-    void PokazNazweGracza(const QString &) override {}
-    void DodajPustyWierszGraczy() override {}
-    void ZaznaczGracza(const QString &) override {}
-    void ZaznaczPierwszegoGracza() override {}
-    void DodajGracza() override {}
+    void ustawPrzycisk(PrzyciskBiurka, bool) override {}
+    void pokazZegar(const WidokZegara &) override {}
+    void pokazNazweGracza(const QString &) override {}
+    void dodajPustyWierszGraczy() override {}
+    void zaznaczGracza(const QString &) override {}
+    void zaznaczPierwszegoGracza() override {}
+    void dodajGracza() override {}
     void PokazStatystyki() override {}
     void OdswiezBaterie() override {}
-    void ZaznaczPierwszaGre() override {}
-    void KliknijListeGier() override {}
+    void zaznaczPierwszaGre() override {}
+    void kliknijListeGier() override {}
     void ZamknijOpcjeCwiczenia() override {}
-    void ZamknijProgram() override {}
+    void zamknijProgram() override {}
 };
 
-class CountingPort : public TPortPolecen
+class CountingPort : public PortPolecen
 {
 public:
     int shown = 0;
     void ZaliczWygrana() override {}
     void ZaliczPrzegrana() override {}
     void ZaliczNeutralny() override {}
-    void UstawDalej(bool) override {}
-    void PokazZegar(const TWidokZegara &) override { ++shown; }
-    void SladTestowy(const QString &) override {}
+    void ustawDalej(bool) override {}
+    void pokazZegar(const WidokZegara &) override { ++shown; }
+    void sladTestowy(const QString &) override {}
 };
 
 // The desk window, the exercise window on it and the run control over them.
 struct Launcher
 {
     explicit Launcher(StanAplikacji &state)
-        : control(state, *window, desk, dialogs)
+        : progress(state)
+        , window(new TfrmGra(state, &deskWindow))
+        , control(state, *window, desk, dialogs, progress)
     {
         deskWindow.resize(1024, 768);
         deskWindow.show();
     }
 
+    SerwisPostepu progress;
     QWidget deskWindow;
-    TfrmGra *window = new TfrmGra(&deskWindow);
+    TfrmGra *window;
     SilentDesk desk;
     SilentDialogPort dialogs;
-    TSterowanieGra control;
+    SterowanieGra control;
 };
 
 // Launches the exercise and waits for its first frame; false when none came
@@ -207,9 +211,9 @@ void BM_TenThousandClockTicks(benchmark::State &bench)
     const QString time = QStringLiteral("TIME");
     CountingPort port;
     for (auto _ : bench) {
-        TZegarCwiczenia clock;
+        ZegarCwiczenia clock;
         for (const QString &field : fields)
-            ObsluzPolecenie(time, field, clock, kZegarTermometr, port);
+            obsluzPolecenie(time, field, clock, kZegarTermometr, port);
     }
     benchmark::DoNotOptimize(port.shown);
     bench.SetItemsProcessed(bench.iterations() * kTicks);

@@ -57,7 +57,7 @@ double launchUntilIdle(const char *program, const char *argument, const char *op
     while (!waitsForEvents(pid)) {
         const bool ended = waitpid(pid, nullptr, WNOHANG) == pid;
         if (ended || std::chrono::steady_clock::now() - start > std::chrono::seconds(30)) {
-            kill(pid, SIGKILL);
+            kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
             return -1;
         }
@@ -65,7 +65,9 @@ double launchUntilIdle(const char *program, const char *argument, const char *op
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rssMiB = peakRssMiB(pid);
-    kill(pid, SIGKILL);
+    // The program ends in order on SIGTERM; a kill would leave its sound
+    // system's shared locks taken.
+    kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     return seconds;
 }

@@ -1,8 +1,8 @@
 // Loading the sixteen word lists of the sample installation, and drawing one
 // exercise's words from a list of 300.
-#include "word_lists.h"
+#include "content/word_lists.h"
 
-#include "dialog_port.h"
+#include "platform/dialog_port.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,9 @@
 // Test entry point for suites that create Qt objects: one application object
 // for the whole run, as the program has.
+#include "modal_window_guard.h"
 #include "test_guards.h"
+
+#include "platform/media_environment.h"
 
 #include <QApplication>
 
@@ -25,7 +28,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
-    keepMediaAwayFromJack();
+    prepareMediaEnvironment();
     QApplication app(argc, argv);
     const ModalWindowGuard modalGuard(kOpenModalMs);
     watchForHungTests(kHungTestSeconds, kHungEndSeconds);

@@ -1,4 +1,6 @@
-#include "backdrop.h"
+#include "app/backdrop.h"
+
+#include "session/bgr_colour.h"
 
 #include <QPainter>
 
@@ -44,7 +46,7 @@ QRect GeometriaOknaGlownego(QSize ekran, QRect obszarRoboczy, int typdrap, QSize
 
 QColor KolorDraperii(int koldrap)
 {
-    return QColor(koldrap & 0xFF, (koldrap >> 8) & 0xFF, (koldrap >> 16) & 0xFF);
+    return kolorBGR(koldrap);
 }
 
 QImage Wykafelkuj(const QImage &kafel, QSize ekran)

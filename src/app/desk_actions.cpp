@@ -1,29 +1,29 @@
-#include "desk_actions.h"
+#include "app/desk_actions.h"
 
-#include "add_player_dialog.h"
-#include "app_state.h"
-#include "click_sound.h"
-#include "dialog_port.h"
-#include "modal_dialog.h"
-#include "run_control.h"
-#include "skrim_button.h"
+#include "desk/add_player_dialog.h"
+#include "desk/desk_window.h"
+#include "platform/dialog_port.h"
+#include "session/app_state.h"
+#include "session/click_sound.h"
+#include "session/desk_screens.h"
+#include "session/run_control.h"
+#include "ui/modal_dialog.h"
+#include "ui/skrim_button.h"
+#include "ui/window_keys.h"
 
 #include <QApplication>
 
-#include <array>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-// The windows that take Enter and Escape before the desk, by class: the
-// presentation window of the desk, and the system options dialog and the
-// web page windows that join it later under these names.
-constexpr const char *kOpcjeSystemowe = "TfrmOpcjeOgolnosystemowe";
-constexpr std::array kOknaStron = {"TfrmNewsletter", "TfrmHelp", "TfrmOknoDemo", "TfrmZrodla", "TfrmOProgramie"};
-
+// The open program dialog that is the system options dialog.
 T_frmModalne *otwarteOpcjeSystemowe()
 {
     for (T_frmModalne *okno : otwarteOknaModalne()) {
-        if (okno->inherits(kOpcjeSystemowe))
+        const auto *klawisze = dynamic_cast<const OknoKlawiszy *>(okno);
+        if (klawisze && klawisze->rolaOkna() == RolaOkna::OpcjeSystemowe)
             return okno;
     }
     return nullptr;
@@ -56,14 +56,17 @@ QList<T_frmModalne *> otwarteOknaModalne()
 
 QList<QWidget *> otwarteOknaStron()
 {
-    const QWidgetList wszystkie = QApplication::topLevelWidgets();
-    QList<QWidget *> okna;
-    for (const char *klasa : kOknaStron) {
-        for (QWidget *okno : wszystkie) {
-            if (okno->isVisible() && okno->inherits(klasa))
-                okna.append(okno);
-        }
+    QList<std::pair<RolaOkna, QWidget *>> strony;
+    for (QWidget *okno : QApplication::topLevelWidgets()) {
+        const auto *klawisze = dynamic_cast<const OknoKlawiszy *>(okno);
+        if (klawisze && klawisze->rolaOkna() != RolaOkna::OpcjeSystemowe && okno->isVisible())
+            strony.append({klawisze->rolaOkna(), okno});
     }
+    std::stable_sort(strony.begin(), strony.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QWidget *> okna;
+    for (const auto &strona : strony)
+        okna.append(strona.second);
     return okna;
 }
 
@@ -93,28 +96,33 @@ void ZakonczDodawanieGracza(bool ok)
     }
 }
 
-std::optional<TNowyGracz> PokazDodawanieGracza(const TfrmPictures &obrazki, StanAplikacji &stan, QWidget *biurko)
+std::optional<NowyGracz> PokazDodawanieGracza(const TfrmPictures &obrazki, StanAplikacji &stan, QWidget *biurko)
 {
     TfrmOknoModalneDodajGracza okno(obrazki, stan, biurko);
     okno.Przygotuj();
     okno.exec();
     if (okno.wynik != OdpowiedzOk)
         return std::nullopt;
-    return TNowyGracz{okno.podanaNazwa, okno.wybranyTryb};
+    return NowyGracz{okno.podanaNazwa, okno.wybranyTryb};
 }
 
-TAkcjeBiurka::TAkcjeBiurka(StanAplikacji &stan)
+AkcjeBiurka::AkcjeBiurka(StanAplikacji &stan)
     : m_stan(stan)
 {
 }
 
-void TAkcjeBiurka::ustawBiurko(TfrmBiurko *biurko, TSterowanieGra *sterowanie)
+bool AkcjeBiurka::dzialaBiurko() const
+{
+    return m_biurko && m_sterowanie;
+}
+
+void AkcjeBiurka::ustawBiurko(TfrmBiurko *biurko, SterowanieGra *sterowanie)
 {
     m_biurko = biurko;
     m_sterowanie = sterowanie;
 }
 
-bool TAkcjeBiurka::AkcjaEnter()
+bool AkcjeBiurka::AkcjaEnter()
 {
     if (!dzialaBiurko())
         return false;
@@ -146,7 +154,7 @@ bool TAkcjeBiurka::AkcjaEnter()
     return true;
 }
 
-bool TAkcjeBiurka::AkcjaEscape()
+bool AkcjeBiurka::AkcjaEscape()
 {
     if (!dzialaBiurko())
         return false;
@@ -166,17 +174,17 @@ bool TAkcjeBiurka::AkcjaEscape()
     return true;
 }
 
-bool TAkcjeBiurka::WybierzPoprzedni()
+bool AkcjeBiurka::WybierzPoprzedni()
 {
     return dzialaBiurko() && otwarteOknaStron().isEmpty() && m_biurko->WybierzPoprzedni();
 }
 
-bool TAkcjeBiurka::WybierzNastepny()
+bool AkcjeBiurka::WybierzNastepny()
 {
     return dzialaBiurko() && otwarteOknaStron().isEmpty() && m_biurko->WybierzNastepny();
 }
 
-bool TAkcjeBiurka::AkcjaPauza()
+bool AkcjeBiurka::AkcjaPauza()
 {
     if (!dzialaBiurko() || m_stan.oknoModalneOtwarte() || m_stan.ekranBiurka != kEkranGra)
         return false;
@@ -187,12 +195,12 @@ bool TAkcjeBiurka::AkcjaPauza()
     return true;
 }
 
-bool TAkcjeBiurka::AkcjaTak()
+bool AkcjeBiurka::AkcjaTak()
 {
     return dzialaBiurko() && m_stan.oknoModalneOtwarte() && OdpowiedzOknom(OdpowiedzTak) > 0;
 }
 
-bool TAkcjeBiurka::AkcjaNie()
+bool AkcjeBiurka::AkcjaNie()
 {
     return dzialaBiurko() && m_stan.oknoModalneOtwarte() && OdpowiedzOknom(OdpowiedzNie) > 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desk_window.h"
-#include "shortcuts.h"
+#include "app/shortcuts.h"
+#include "desk/new_player.h"
 
 #include <QList>
 #include <QPointer>
@@ -10,19 +10,20 @@
 
 class QWidget;
 class T_frmModalne;
+class TfrmBiurko;
 class TfrmPictures;
-class TSterowanieGra;
+class SterowanieGra;
 struct StanAplikacji;
 
 // The desk's keyboard actions. They act only while the desk exists. While a
 // program dialog is open they answer the open dialogs (the add-player dialog
 // runs its own OK or cancel instead) and leave the desk alone.
-class TAkcjeBiurka : public TAkcjeKlawiszy
+class AkcjeBiurka : public TAkcjeKlawiszy
 {
 public:
-    explicit TAkcjeBiurka(StanAplikacji &stan);
+    explicit AkcjeBiurka(StanAplikacji &stan);
 
-    void ustawBiurko(TfrmBiurko *biurko, TSterowanieGra *sterowanie);
+    void ustawBiurko(TfrmBiurko *biurko, SterowanieGra *sterowanie);
 
     // The system options dialog gets OK; a web window or the presentation
     // leaves Enter alone; a dialog is answered yes; else start (screens 0
@@ -40,19 +41,19 @@ public:
     bool AkcjaNie() override;
 
 private:
-    bool dzialaBiurko() const { return m_biurko && m_sterowanie; }
+    bool dzialaBiurko() const;
 
     StanAplikacji &m_stan;
     QPointer<TfrmBiurko> m_biurko;
-    TSterowanieGra *m_sterowanie = nullptr;
+    SterowanieGra *m_sterowanie = nullptr;
 };
 
 // The program dialogs (T_frmModalne) that are open now.
 QList<T_frmModalne *> otwarteOknaModalne();
 
-// The open windows of help, about, sources, newsletter and the presentation,
-// in the order Escape closes them: newsletter, help, presentation, sources,
-// about.
+// The open page windows (help, about, sources, newsletter, the presentation:
+// every window with a page role of OknoKlawiszy), in the order Escape closes
+// them: newsletter, help, presentation, sources, about.
 QList<QWidget *> otwarteOknaStron();
 
 // Answers every open program dialog but the add-player dialog, as a press
@@ -64,4 +65,4 @@ void ZakonczDodawanieGracza(bool ok);
 
 // The add-player dialog, shown modally over the desk: the name and mode on
 // OK, nothing on cancel.
-std::optional<TNowyGracz> PokazDodawanieGracza(const TfrmPictures &obrazki, StanAplikacji &stan, QWidget *biurko);
+std::optional<NowyGracz> PokazDodawanieGracza(const TfrmPictures &obrazki, StanAplikacji &stan, QWidget *biurko);

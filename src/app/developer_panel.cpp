@@ -1,8 +1,8 @@
-#include "developer_panel.h"
+#include "app/developer_panel.h"
 
-#include "cipher.h"
-#include "code_tables.h"
-#include "encrypted_ini.h"
+#include "content/code_tables.h"
+#include "platform/cipher.h"
+#include "platform/encrypted_ini.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,21 +1,27 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "backdrop.h"
-#include "catalogue.h"
-#include "code_tables.h"
-#include "desk_actions.h"
-#include "desk_window.h"
-#include "developer_panel.h"
-#include "dialogs.h"
-#include "file_version.h"
-#include "folders.h"
-#include "game_window.h"
-#include "run_control.h"
-#include "shortcuts.h"
-#include "skin_picture_store.h"
-#include "single_instance.h"
-#include "sound_players.h"
-#include "word_lists.h"
+#include "app/backdrop.h"
+#include "app/desk_actions.h"
+#include "app/developer_panel.h"
+#include "app/shortcuts.h"
+#include "content/catalogue.h"
+#include "content/code_tables.h"
+#include "content/installation_check.h"
+#include "content/skin_names.h"
+#include "content/word_lists.h"
+#include "desk/desk_window.h"
+#include "desk/game_window.h"
+#include "desk/sound_players.h"
+#include "platform/atomic_file.h"
+#include "platform/file_version.h"
+#include "platform/single_instance.h"
+#include "session/folders.h"
+#include "session/progress_service.h"
+#include "session/run_control.h"
+#include "session/save_failure_report.h"
+#include "ui/dialogs.h"
+#include "ui/screen_of.h"
+#include "ui/skin_picture_store.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,13 +33,6 @@
 #include <QTimer>
 
 #include <cmath>
-
-namespace {
-
-constexpr int kTekstZwykly = 10;
-constexpr int kTekstDrobny = 8;
-
-} // namespace
 
 TfrmMain::TfrmMain(const QStringList &argumenty)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
@@ -61,21 +60,30 @@ void TfrmMain::FormCreate(const QStringList &argumenty)
     m_obrazki = std::make_unique<TfrmPictures>(*m_obrazkiEdycji);
     m_dialogi = std::make_unique<OknaDialogowe>(*m_obrazki, m_stan);
     m_dialogi->ustawOkna(this, nullptr);
+    m_postep = std::make_unique<SerwisPostepu>(m_stan);
+    m_bledyZapisu = std::make_unique<ZglaszanieBledowZapisu>(m_stan, *m_dialogi);
+    m_postep->ustawZglaszanie([this](const BladZapisu &blad) { m_bledyZapisu->zglos(blad); });
     UstawFoldery(argumenty);
+    if (!SprawdzInstalacje()) {
+        m_odmowaStartu = true;
+        return;
+    }
     // Before anything is written: the old-profile copy below, or the
     // add-player dialog that start-up opens when there is no player.
     if (CzyJuzUruchomiony()) {
         m_odmowaStartu = true;
         return;
     }
+    // Safe now that no other copy saves here: what a killed save left behind.
+    removeLeftoverSaveFiles(m_stan.folderProfili);
     m_panelTesty = new PanelTesty(m_stan.folderCwiczen, this);
     PrzeniesDaneProfili();
     m_stan.wersjaProgramu = WersjaPliku(QString(), QStringLiteral("%d.%d.%d.%d"));
     ZainstalujSkroty();
-    m_kursory.Zarejestruj(*m_obrazki);
+    m_kursory.zarejestruj(*m_obrazki);
     m_stan.kodyOdbiorcow = WczytajKodyOdbiorcow(m_stan.folderProgramu);
     m_stan.opcje = WczytajOpcjeSystemowe(m_stan.folderProfili + QStringLiteral("fla.set"));
-    m_kursory.UstawKursor(m_stan.opcje.nrKursora);
+    m_kursory.ustawKursor(m_stan.opcje.nrKursora);
     UtworzBiurko();
     UtworzOknoGry();
     UtworzKatalogCwiczen();
@@ -89,14 +97,14 @@ void TfrmMain::ZainstalujSkroty()
 {
     // The actions reach the desk once it exists; until then only the right
     // mouse button is kept away.
-    m_akcje = std::make_unique<TAkcjeBiurka>(m_stan);
+    m_akcje = std::make_unique<AkcjeBiurka>(m_stan);
     m_skroty = std::make_unique<TObslugaKomunikatow>(*m_akcje, m_stan);
     qApp->installEventFilter(m_skroty.get());
 }
 
 void TfrmMain::UtworzBiurko()
 {
-    m_biurko = new TfrmBiurko(m_stan, *m_obrazki, *m_obrazkiEdycji, *m_dialogi, this);
+    m_biurko = new TfrmBiurko(m_stan, *m_obrazki, *m_obrazkiEdycji, *m_dialogi, *m_postep, this);
     m_biurko->hide(); // shown once start-up has finished
     m_dialogi->ustawOkna(this, m_biurko);
     m_biurko->ustawPrzywracanieKursora([this] { PrzywrocKursor(); });
@@ -106,9 +114,9 @@ void TfrmMain::UtworzBiurko()
 void TfrmMain::UtworzOknoGry()
 {
     // A child of the desk: it goes with it.
-    auto *gra = new TfrmGra(m_biurko);
-    gra->ustawKursory([this] { PrzywrocKursor(); }, [this] { m_kursory.UstawKursor(0); });
-    m_sterowanie = std::make_unique<TSterowanieGra>(m_stan, *gra, *m_biurko, *m_dialogi);
+    auto *gra = new TfrmGra(m_stan, m_biurko);
+    gra->ustawKursory([this] { PrzywrocKursor(); }, [this] { m_kursory.ustawKursor(0); });
+    m_sterowanie = std::make_unique<SterowanieGra>(m_stan, *gra, *m_biurko, *m_dialogi, *m_postep);
     m_sterowanie->ustawSladTestowy([this](const QString &linia) { m_panelTesty->Memo1->setPlainText(linia); });
     m_biurko->ustawSterowanie(m_sterowanie.get());
     m_akcje->ustawBiurko(m_biurko, m_sterowanie.get());
@@ -118,13 +126,13 @@ void TfrmMain::WczytajGraczy()
 {
     m_stan.gracze = TGracze{};
     WczytajProfile(m_stan.folderProfili, m_stan.gracze);
-    m_biurko->WypelnijListeGraczy();
+    m_biurko->wypelnijListeGraczy();
 }
 
 void TfrmMain::WysrodkujBiurko()
 {
     // On a screen smaller than the desk both may be negative.
-    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QScreen *ekran = ekranOkna(this);
     const QSize rozmiar = ekran->geometry().size();
     m_biurko->move(int(std::floor((rozmiar.width() - TfrmBiurko::kSzerokosc) / 2.0)),
                    int(std::floor((rozmiar.height() - TfrmBiurko::kWysokosc) / 2.0)));
@@ -138,18 +146,41 @@ void TfrmMain::WczytajSlowa()
 
 void TfrmMain::UstawFoldery(const QStringList &argumenty)
 {
-    m_stan.folderProgramu = UstalFolderProgramu(argumenty, QCoreApplication::applicationDirPath());
-    UstawFolderyInstalacji(m_stan);
+    m_stan.folderProgramu = ustalFolderProgramu(argumenty, QCoreApplication::applicationDirPath());
+    ustawFolderyInstalacji(m_stan);
     m_obrazki->setFolder(m_stan.folderSkory);
     m_obrazkiEdycji->setFolder(m_stan.folderSkory + kodEdycji(m_stan.nrEdycji) + u'/');
-    m_stan.folderProfili = UstawFolderProfili(folderBazyDanych(), kodEdycji(m_stan.nrEdycji));
+    m_stan.folderProfili = ustawFolderProfili(folderBazyDanych(), kodEdycji(m_stan.nrEdycji));
+}
+
+bool TfrmMain::SprawdzInstalacje()
+{
+    QStringList obrazki;
+    for (const SkinPicture &obrazek : skinPictures()) {
+        const QString folder = obrazek.store == SkinStore::Edition ? kodEdycji(m_stan.nrEdycji) + u'/' : QString();
+        obrazki.append(folder + obrazek.name + QStringLiteral(".png"));
+    }
+    const StanInstalacji instalacja =
+        sprawdzInstalacje(m_stan.folderProgramu, kodEdycji(m_stan.nrEdycji), kodJezyka(m_stan.nrJezyka), obrazki);
+    if (!instalacja.jestInstalacja) {
+        const QString tekst = komunikatBrakuInstalacji(m_stan.folderProgramu);
+        qWarning().noquote() << tekst;
+        m_dialogi->PokazKomunikat(tekst, Przyciski::Ok, Wlasciciel::Brak, kTekstZwykly);
+        return false;
+    }
+    if (!instalacja.braki.isEmpty()) {
+        const QString tekst = komunikatNiepelnejInstalacji(m_stan.folderProgramu, instalacja.braki);
+        qWarning().noquote() << tekst;
+        m_dialogi->PokazKomunikat(tekst, Przyciski::Ok, Wlasciciel::Brak, kTekstDrobny);
+    }
+    return true;
 }
 
 void TfrmMain::PrzeniesDaneProfili()
 {
     const QString folderBazy = folderBazyDanych();
     const QString edycja = kodEdycji(m_stan.nrEdycji);
-    if (!PrzeniesStareProfile(m_stan.folderProgramu, folderBazy, edycja)) {
+    if (!przeniesStareProfile(m_stan.folderProgramu, folderBazy, edycja)) {
         m_dialogi->PokazKomunikat(komunikatNieudanejKopii(m_stan.folderProgramu, folderBazy, edycja), Przyciski::Ok,
                                   Wlasciciel::Brak, kTekstDrobny);
     }
@@ -161,7 +192,7 @@ void TfrmMain::UtworzKatalogCwiczen()
     m_stan.cwiczenia = UtworzCwiczenia(m_stan.numeryCwiczen);
     WczytajIdCwiczen(folderCwiczenEdycji(m_stan), m_stan.cwiczenia);
     WczytajNazwyCwiczen(folderJezykaEdycji(m_stan), m_stan.nrEdycji, m_stan.cwiczenia);
-    m_biurko->WypelnijListeGier();
+    m_biurko->wypelnijListeGier();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -184,14 +215,14 @@ void TfrmMain::FormShow()
     // The sounds start once the desk is on the screen: their movies and the
     // media backend take longer to come up than all the rest of start-up.
     QTimer::singleShot(0, this, [this] {
-        m_dzwieki = std::make_unique<TOdtwarzaczeDzwiekow>(this);
-        m_dzwieki->Uruchom(m_stan, *m_dialogi);
+        m_dzwieki = std::make_unique<OdtwarzaczeDzwiekow>(this);
+        m_dzwieki->uruchom(m_stan, *m_dialogi);
     });
 }
 
 void TfrmMain::FormActivate()
 {
-    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QScreen *ekran = ekranOkna(this);
     setGeometry(GeometriaOknaGlownego(ekran->geometry().size(), ekran->availableGeometry(), m_stan.opcje.typdrap,
                                       size()));
     PokazDraperie();
@@ -200,7 +231,7 @@ void TfrmMain::FormActivate()
 void TfrmMain::PokazDraperie()
 {
     const TOpcjeSystemowe &opcje = m_stan.opcje;
-    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QScreen *ekran = ekranOkna(this);
     const Draperia draperia = RysujDraperie(opcje.typdrap, opcje.strozm, opcje.plik, opcje.koldrap,
                                             ekran->geometry().size(), m_stan.folderDraperii);
     if (draperia.zmniejszDo1x1)
@@ -219,8 +250,8 @@ void TfrmMain::PokazDraperie()
 
 void TfrmMain::PrzywrocKursor()
 {
-    m_kursory.Zarejestruj(*m_obrazki);
-    m_kursory.UstawKursor(m_stan.opcje.nrKursora);
+    m_kursory.zarejestruj(*m_obrazki);
+    m_kursory.ustawKursor(m_stan.opcje.nrKursora);
 }
 
 void TfrmMain::PoUtworzeniu()

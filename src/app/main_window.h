@@ -1,29 +1,32 @@
 #pragma once
 
-#include "app_state.h"
-#include "pointers.h"
+#include "session/app_state.h"
+#include "ui/main_window_registry.h"
+#include "ui/pointers.h"
 
 #include <QWidget>
 
 #include <memory>
 
 class OknaDialogowe;
-class TOdtwarzaczeDzwiekow;
+class OdtwarzaczeDzwiekow;
 class QLabel;
 class PanelTesty;
 class SingleInstance;
-class TAkcjeBiurka;
+class AkcjeBiurka;
 class TfrmBiurko;
 class TfrmPictures;
 class TfrmPicturesPA;
 class TObslugaKomunikatow;
-class TSterowanieGra;
+class SerwisPostepu;
+class ZglaszanieBledowZapisu;
+class SterowanieGra;
 
 // The main window: lies behind the desk, fills the screen with the
 // backdrop, and owns the application's state and everything that lasts for
 // the whole run. Creating it runs the start-up; `PoUtworzeniu` runs the
 // steps that need the registered main window.
-class TfrmMain : public QWidget
+class TfrmMain : public QWidget, public PrzywracanieKursora
 {
     Q_OBJECT
 
@@ -48,7 +51,7 @@ public:
 
     // Registers the program's pointers again and makes nrKursora the screen
     // pointer, as every window that may have changed it does when it ends.
-    void PrzywrocKursor();
+    void PrzywrocKursor() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -73,17 +76,22 @@ private:
     void WysrodkujBiurko();
     void PokazDraperie();
     bool CzyJuzUruchomiony();
+    // False, after telling the user, when the folder is no installation;
+    // an incomplete one is listed in one message and start-up goes on.
+    bool SprawdzInstalacje();
 
     StanAplikacji m_stan;
     std::unique_ptr<TfrmPicturesPA> m_obrazkiEdycji;
     std::unique_ptr<TfrmPictures> m_obrazki;
     std::unique_ptr<OknaDialogowe> m_dialogi;
+    std::unique_ptr<SerwisPostepu> m_postep;
+    std::unique_ptr<ZglaszanieBledowZapisu> m_bledyZapisu;
     std::unique_ptr<SingleInstance> m_instancja;
-    std::unique_ptr<TOdtwarzaczeDzwiekow> m_dzwieki;
+    std::unique_ptr<OdtwarzaczeDzwiekow> m_dzwieki;
     // The run control lives while the exercise window, a child of the
     // desk, does; the shortcuts go before the actions they call.
-    std::unique_ptr<TSterowanieGra> m_sterowanie;
-    std::unique_ptr<TAkcjeBiurka> m_akcje;
+    std::unique_ptr<SterowanieGra> m_sterowanie;
+    std::unique_ptr<AkcjeBiurka> m_akcje;
     std::unique_ptr<TObslugaKomunikatow> m_skroty;
     TfrmBiurko *m_biurko = nullptr;
     PanelTesty *m_panelTesty = nullptr;

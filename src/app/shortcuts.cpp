@@ -1,6 +1,6 @@
-#include "shortcuts.h"
+#include "app/shortcuts.h"
 
-#include "app_state.h"
+#include "session/app_state.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "audience_codes.h"
+#include "content/audience_codes.h"
 
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
 #include <QStringView>
 

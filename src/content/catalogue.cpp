@@ -1,11 +1,11 @@
-#include "catalogue.h"
+#include "content/catalogue.h"
 
-#include "dialog_port.h"
-#include "encrypted_ini.h"
-#include "file_read.h"
-#include "ini_file.h"
-#include "option_scaling.h"
-#include "text_helpers.h"
+#include "content/option_scaling.h"
+#include "platform/dialog_port.h"
+#include "platform/encrypted_ini.h"
+#include "platform/file_read.h"
+#include "platform/ini_file.h"
+#include "platform/text_helpers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

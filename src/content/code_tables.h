@@ -18,3 +18,10 @@ inline QString kodJezyka(int nrJezyka)
 {
     return QString::fromUtf16(kKodyJezykow.at(std::size_t(nrJezyka)));
 }
+
+// The edition's welcome picture, relative to the installation folder:
+// "./LANG/<language>/<edition>/start.jpg".
+inline QString obrazekPowitalny(const QString &kodJezyka, const QString &kodEdycji)
+{
+    return QStringLiteral("./LANG/") + kodJezyka + u'/' + kodEdycji + QStringLiteral("/start.jpg");
+}

@@ -11,6 +11,12 @@ inline constexpr int kPodpoziomyNauki = 10;
 
 // Levels: 0 easy, 1 medium, 2 hard, 3 the player's own settings, 4 learning.
 inline constexpr int kLiczbaPoziomow = 5;
+
+// A level the tables of a record can be indexed with.
+constexpr bool poprawnyPoziom(int poziom)
+{
+    return poziom >= 0 && poziom < kLiczbaPoziomow;
+}
 inline constexpr int kPoziomUzytkownika = 3;
 inline constexpr int kPoziomNauki = 4;
 

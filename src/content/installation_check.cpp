@@ -1,14 +1,11 @@
-#include "installation_check.h"
+#include "content/installation_check.h"
 
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-// Enough names to find the pictures; the rest are counted.
-constexpr int kPokazaneNazwy = 3;
 
 bool jestPlikiem(const QString &sciezka)
 {
@@ -76,10 +73,10 @@ void sprawdzSkore(const QString &folderProgramu, const QStringList &obrazkiSkory
     }
     if (brakujace.isEmpty())
         return;
-    QString lista = brakujace.mid(0, kPokazaneNazwy).join(QStringLiteral(", "));
-    if (brakujace.size() > kPokazaneNazwy)
-        lista += QStringLiteral(" i %1 innych").arg(brakujace.size() - kPokazaneNazwy);
-    braki.append(QStringLiteral("brak obrazków przycisków w folderze SKIN: %1").arg(lista));
+    braki.append(QStringLiteral("brak %1 z %2 obrazków przycisków w folderze SKIN (np. %3)")
+                     .arg(brakujace.size())
+                     .arg(obrazkiSkory.size())
+                     .arg(brakujace.first()));
 }
 
 } // namespace
@@ -110,11 +107,8 @@ QString komunikatBrakuInstalacji(const QString &folderProgramu)
 
 QString komunikatNiepelnejInstalacji(const QString &folderProgramu, const QStringList &braki)
 {
-    QString tekst = QStringLiteral("Instalacja programu w %1 jest niepełna:\r\n\r\n")
-                        .arg(QDir::toNativeSeparators(folderProgramu));
-    for (const QString &brak : braki)
-        tekst += QStringLiteral("– ") + brak + QStringLiteral("\r\n");
-    tekst += QStringLiteral("\r\nProgram działa dalej, ale tego, czego brakuje, nie pokaże. "
-                            "Aby to naprawić, zainstaluj program ponownie.");
-    return tekst;
+    // One paragraph: the program's message dialog holds about five lines.
+    return QStringLiteral("Instalacja programu w %1 jest niepełna: %2.\r\nProgram działa dalej bez tych części; "
+                          "aby je przywrócić, zainstaluj program ponownie.")
+        .arg(QDir::toNativeSeparators(folderProgramu), braki.join(QStringLiteral("; ")));
 }

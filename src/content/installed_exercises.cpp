@@ -1,6 +1,6 @@
-#include "installed_exercises.h"
+#include "content/installed_exercises.h"
 
-#include "catalogue.h"
+#include "content/catalogue.h"
 
 TCwiczeniaInstalacji WczytajCwiczeniaInstalacji(const QString &folderProgramu, DialogPort &dialogi)
 {

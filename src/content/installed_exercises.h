@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercise_record.h"
-#include "word_lists.h"
+#include "content/exercise_record.h"
+#include "content/word_lists.h"
 
 #include <QString>
 

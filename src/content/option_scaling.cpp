@@ -1,6 +1,6 @@
-#include "option_scaling.h"
+#include "content/option_scaling.h"
 
-#include "text_helpers.h"
+#include "platform/text_helpers.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "panel_texts.h"
+#include "content/panel_texts.h"
 
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
 #include <QFileInfo>
 

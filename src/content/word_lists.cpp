@@ -1,10 +1,10 @@
-#include "word_lists.h"
+#include "content/word_lists.h"
 
-#include "code_tables.h"
-#include "dialog_port.h"
-#include "file_read.h"
-#include "text_codec.h"
-#include "text_helpers.h"
+#include "content/code_tables.h"
+#include "platform/dialog_port.h"
+#include "platform/file_read.h"
+#include "platform/text_codec.h"
+#include "platform/text_helpers.h"
 
 #include <iterator>
 #include <numeric>

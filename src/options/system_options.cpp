@@ -1,7 +1,7 @@
-#include "system_options.h"
+#include "options/system_options.h"
 
-#include "edit_lock.h"
-#include "ini_file.h"
+#include "platform/edit_lock.h"
+#include "platform/ini_file.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise_record.h"
+#include "content/exercise_record.h"
 
 #include <QString>
 

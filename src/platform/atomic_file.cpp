@@ -1,6 +1,6 @@
-#include "atomic_file.h"
+#include "platform/atomic_file.h"
 
-#include "edit_lock.h"
+#include "platform/edit_lock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,26 +1,10 @@
-#include "audio_player.h"
+#include "platform/audio_player.h"
+
+#include "platform/media_environment.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QUrl>
-
-#include <mutex>
-
-namespace {
-
-// Qt picks its media backend when the first player is created. Its ffmpeg
-// backend crashes when there is no sound device; GStreamer plays to a
-// silent sink instead. A backend chosen in the environment is kept.
-void chooseMediaBackend()
-{
-    static std::once_flag chosen;
-    std::call_once(chosen, [] {
-        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    });
-}
-
-} // namespace
 
 AudioPlayer::AudioPlayer(QObject *parent)
     : QObject(parent)
@@ -32,7 +16,8 @@ QMediaPlayer *AudioPlayer::player()
     // Made at the first sound, not at start-up: the media backend takes
     // tens of milliseconds to come up.
     if (!m_player) {
-        chooseMediaBackend();
+        // Qt picks its media backend when the first player is created.
+        prepareMediaEnvironment();
         m_player = new QMediaPlayer(this);
         m_output = new QAudioOutput(this);
         m_player->setAudioOutput(m_output);

@@ -1,4 +1,4 @@
-#include "cipher.h"
+#include "platform/cipher.h"
 
 #include <array>
 #include <cstdint>

@@ -25,6 +25,11 @@ constexpr int OdpowiedzNie = 1;
 constexpr int OdpowiedzOk = 2;
 constexpr int OdpowiedzAnuluj = 3;
 
+// The text sizes of the program's messages: the usual one, and the small one
+// of the long texts of start-up.
+inline constexpr int kTekstZwykly = 10;
+inline constexpr int kTekstDrobny = 8;
+
 class DialogPort
 {
 public:

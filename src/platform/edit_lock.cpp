@@ -1,4 +1,4 @@
-#include "edit_lock.h"
+#include "platform/edit_lock.h"
 
 #include <QFileInfo>
 #include <QLockFile>

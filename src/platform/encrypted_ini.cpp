@@ -1,9 +1,9 @@
-#include "encrypted_ini.h"
+#include "platform/encrypted_ini.h"
 
-#include "atomic_file.h"
-#include "cipher.h"
-#include "file_read.h"
-#include "text_codec.h"
+#include "platform/atomic_file.h"
+#include "platform/cipher.h"
+#include "platform/file_read.h"
+#include "platform/text_codec.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "file_read.h"
+#include "platform/file_read.h"
 
 #include <QFile>
 #include <QMutex>

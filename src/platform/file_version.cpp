@@ -1,4 +1,4 @@
-#include "file_version.h"
+#include "platform/file_version.h"
 
 #include <QCoreApplication>
 #include <QFile>

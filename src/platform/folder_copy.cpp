@@ -1,4 +1,4 @@
-#include "folder_copy.h"
+#include "platform/folder_copy.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
-#include "atomic_file.h"
-#include "file_read.h"
-#include "text_codec.h"
+#include "platform/atomic_file.h"
+#include "platform/file_read.h"
+#include "platform/text_codec.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "keyboard_proxy.h"
+#include "platform/keyboard_proxy.h"
 
-#include "movie_host.h"
+#include "platform/movie_host.h"
 
 #include <QCoreApplication>
 #include <QQuickWidget>

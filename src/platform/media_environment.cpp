@@ -1,4 +1,4 @@
-#include "media_environment.h"
+#include "platform/media_environment.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -9,4 +9,6 @@ void prepareMediaEnvironment()
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     if (qEnvironmentVariableIsEmpty("ORC_CODE"))
         qputenv("ORC_CODE", "backup");
+    if (qEnvironmentVariableIsEmpty("GST_PLUGIN_FEATURE_RANK"))
+        qputenv("GST_PLUGIN_FEATURE_RANK", "jackdeviceprovider:NONE,jackaudiosink:NONE,jackaudiosrc:NONE");
 }

@@ -9,4 +9,8 @@
 //   sparse file mapped from the runtime, home or temporary folder; on a full
 //   disk the first sound then ends the program with SIGBUS. Its plain C
 //   loops need no file.
+// - GST_PLUGIN_FEATURE_RANK: the JACK sound server's parts are never
+//   picked. Merely looking for sound devices loads its library, which locks
+//   a shared database in /dev/shm; a copy of the program killed meanwhile
+//   leaves the lock taken, and every later start hangs at its first sound.
 void prepareMediaEnvironment();

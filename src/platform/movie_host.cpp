@@ -1,7 +1,7 @@
-#include "movie_host.h"
+#include "platform/movie_host.h"
 
-#include "movie_bridge.h"
-#include "movie_sandbox.h"
+#include "platform/movie_bridge.h"
+#include "platform/movie_sandbox.h"
 
 #include <QDir>
 #include <QFileInfo>

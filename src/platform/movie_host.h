@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movie_watchdog.h"
+#include "platform/movie_watchdog.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "movie_sandbox.h"
+#include "platform/movie_sandbox.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "movie_watchdog.h"
+#include "platform/movie_watchdog.h"
 
-#include "process_usage.h"
+#include "platform/process_usage.h"
 
 #include <QJSEngine>
 

@@ -1,4 +1,4 @@
-#include "process_usage.h"
+#include "platform/process_usage.h"
 
 #include <QFile>
 

@@ -1,8 +1,9 @@
-#include "profiles.h"
+#include "players/profiles.h"
 
-#include "edit_lock.h"
-#include "encrypted_ini.h"
-#include "text_helpers.h"
+#include "content/code_tables.h"
+#include "platform/edit_lock.h"
+#include "platform/encrypted_ini.h"
+#include "platform/text_helpers.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -25,21 +26,6 @@ QString kluczTrybu(const QString &id)
 QString kluczStatyPoziom(const QString &id)
 {
     return id + QStringLiteral("StatyPoziom");
-}
-
-// The name is the value after the first "=": for a three-digit id that is the
-// line from its fifth character, and a longer or shorter id cannot shift it.
-QString nazwaZWiersza(const QString &wiersz)
-{
-    const qsizetype rownaSie = wiersz.indexOf(u'=');
-    return rownaSie < 0 ? QString() : wiersz.mid(rownaSie + 1);
-}
-
-bool znakNazwy(QChar znak)
-{
-    const char16_t c = znak.unicode();
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'
-           || c == u'_';
 }
 
 QString wolneId(const QStringList &zajete)
@@ -70,6 +56,21 @@ bool odsunPozostalyPostep(const QString &plik, BladZapisu &blad)
 }
 
 } // namespace
+
+// For a three-digit id the name is the line from its fifth character, and a
+// longer or shorter id cannot shift it.
+QString nazwaZWiersza(const QString &wiersz)
+{
+    const qsizetype rownaSie = wiersz.indexOf(u'=');
+    return rownaSie < 0 ? QString() : wiersz.mid(rownaSie + 1);
+}
+
+bool znakNazwyGracza(QChar znak)
+{
+    const char16_t c = znak.unicode();
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'
+           || c == u'_';
+}
 
 QString plikProfili(const QString &folderProfili)
 {
@@ -121,7 +122,7 @@ bool NazwaIstnieje(const TGracze &gracze, const QString &nazwa)
 bool poprawnaNazwaGracza(const QString &nazwa)
 {
     return !nazwa.isEmpty() && nazwa.size() <= kNajdluzszaNazwaGracza
-           && std::all_of(nazwa.begin(), nazwa.end(), znakNazwy);
+           && std::all_of(nazwa.begin(), nazwa.end(), znakNazwyGracza);
 }
 
 TNowyProfil DodajProfil(const QString &folderProfili, const TGracze &gracze, const QString &nazwa, int tryb)
@@ -222,8 +223,7 @@ bool ZapiszStatyPoziom(const QString &folderProfili, const TGracze &gracze, Blad
 QString tekstPowitaniaNowego(const QString &szablon, const QString &kodJezyka, const QString &kodEdycji,
                              const QString &nazwa)
 {
-    const QString obrazek = QStringLiteral("./LANG/") + kodJezyka + u'/' + kodEdycji + QStringLiteral("/start.jpg");
     // A name edited into the file by hand may hold markup: it shows as text.
-    return ZamienWszystko(ZamienWszystko(szablon, QStringLiteral("@@@"), obrazek), QStringLiteral("###"),
-                          nazwa.toHtmlEscaped());
+    return ZamienWszystko(ZamienWszystko(szablon, QStringLiteral("@@@"), obrazekPowitalny(kodJezyka, kodEdycji)),
+                          QStringLiteral("###"), nazwa.toHtmlEscaped());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "save_failure.h"
+#include "players/save_failure.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +42,12 @@ bool NazwaIstnieje(const TGracze &gracze, const QString &nazwa);
 // 1 to 15 characters from A-Z, a-z, 0-9, "-" and "_": what the add-player
 // dialog lets through, and what the cipher and the file format can hold.
 bool poprawnaNazwaGracza(const QString &nazwa);
+// One character that a player's name may hold.
+bool znakNazwyGracza(QChar znak);
+
+// The name of an "id=name" line of the profile list: the value after the
+// first "=" (empty without one).
+QString nazwaZWiersza(const QString &wiersz);
 
 enum class TOdmowaProfilu
 {

@@ -1,8 +1,8 @@
-#include "progress.h"
+#include "players/progress.h"
 
-#include "catalogue.h"
-#include "encrypted_ini.h"
-#include "text_helpers.h"
+#include "content/catalogue.h"
+#include "platform/encrypted_ini.h"
+#include "platform/text_helpers.h"
 
 #include <algorithm>
 
@@ -36,11 +36,6 @@ QString wartoscGracza(const TCwiczenie &cwiczenie, int opcja)
 {
     const QString wlasna = cwiczenie.wartosciGracza.value(opcja);
     return wlasna.isEmpty() ? wartoscDomyslna(cwiczenie, opcja) : wlasna;
-}
-
-bool poprawnyPoziom(int poziom)
-{
-    return poziom >= 0 && poziom < kLiczbaPoziomow;
 }
 
 void wczytajCwiczenie(const TZaszyfrowaneIni &ini, const QString &nn, TCwiczenie &cw)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercise_record.h"
-#include "profiles.h"
-#include "save_failure.h"
+#include "content/exercise_record.h"
+#include "players/profiles.h"
+#include "players/save_failure.h"
 
 #include <QString>
 

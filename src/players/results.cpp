@@ -1,6 +1,6 @@
-#include "results.h"
+#include "players/results.h"
 
-#include "progress.h"
+#include "players/progress.h"
 
 #include <limits>
 
@@ -31,7 +31,7 @@ bool progOsiagniety(int licznik, int prog)
 bool zapisz(const TKontekstWyniku &k, TRodzajPostepu rodzaj)
 {
     BladZapisu blad;
-    if (ZapiszPostep(rodzaj, k.nrCwiczenia, TDanePostepu{k.folderProfili, k.gracze, k.cwiczenia, k.oczko}, &blad))
+    if (k.zapisz(rodzaj, &blad))
         return true;
     k.skutki.ZglosBladZapisu(blad);
     return false;

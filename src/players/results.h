@@ -1,11 +1,12 @@
 #pragma once
 
-#include "exercise_record.h"
-#include "profiles.h"
-#include "save_failure.h"
+#include "content/exercise_record.h"
+#include "players/progress.h"
+#include "players/save_failure.h"
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // Counting a game's result in the current exercise, storing it at once, and
@@ -41,16 +42,17 @@ public:
     virtual void ZglosBladZapisu(const BladZapisu &) {}
 };
 
-// The current exercise and player, and where the effects go.
+// The current exercise, where the effects go, and how its progress is stored.
 struct TKontekstWyniku
 {
-    QString folderProfili;
-    const TGracze &gracze;
     std::vector<TCwiczenie> &cwiczenia;
     int nrCwiczenia = 0;
-    int oczko = 0;
     bool &czyGraTrwa; // cleared first: the next press of Next starts a new game
     TSkutkiWyniku &skutki;
+    // Stores one part of the current exercise's progress (ZapiszPostep of
+    // the kind for the current player); false, with `blad` filled, when it
+    // did not reach the disk.
+    std::function<bool(TRodzajPostepu, BladZapisu *)> zapisz;
 };
 
 void ZaliczWygrana(const TKontekstWyniku &kontekst);

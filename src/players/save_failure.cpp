@@ -1,7 +1,7 @@
-#include "save_failure.h"
+#include "players/save_failure.h"
 
-#include "edit_lock.h"
-#include "encrypted_ini.h"
+#include "platform/edit_lock.h"
+#include "platform/encrypted_ini.h"
 
 bool zmienZaszyfrowany(const QString &plik, const std::function<void(TZaszyfrowaneIni &)> &zmiana,
                        BladZapisu *blad)
@@ -28,11 +28,10 @@ BladZapisu nieczytelnyPlik(const QString &plik)
 
 QString komunikatBleduZapisu(const QString &co, const BladZapisu &blad)
 {
-    QString tekst = QStringLiteral("Nie udało się zapisać ") + co + QStringLiteral(".\r\n\r\n");
-    tekst += blad.powod;
-    tekst += QStringLiteral("\r\n\r\nSprawdź, czy na dysku jest wolne miejsce i czy ten folder można zapisywać. "
-                            "Dopóki zapis się nie uda, nowe wyniki nie będą zapamiętane.");
-    return tekst;
+    // Short lines: the program's message dialog holds about five.
+    return QStringLiteral("Nie udało się zapisać ") + co + QStringLiteral(".\r\n") + blad.powod
+           + QStringLiteral("\r\nZwolnij miejsce na dysku albo sprawdź prawa zapisu. "
+                            "Do tego czasu nowe wyniki nie będą zapamiętane.");
 }
 
 bool ZgloszoneBledyZapisu::pierwszyRaz(const QString &plik)

@@ -1,6 +1,6 @@
-#include "statistics.h"
+#include "players/statistics.h"
 
-#include "text_helpers.h"
+#include "platform/text_helpers.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -26,11 +26,6 @@ const QString kKomorka = QStringLiteral("<td style=\"text-align: center;\">");
 const QString kKomorkaWyniku = QStringLiteral("<td class=\"wynik\" style=\"text-align: center;\">");
 const QString kKomorkaOgolem =
     QStringLiteral("<td style=\"text-align: right; font-weight: bold; background: #8da4cb; color: #fff;\">");
-
-bool poprawnyPoziom(int poziom)
-{
-    return poziom >= 0 && poziom < kLiczbaPoziomow;
-}
 
 QString liczbaLubNic(int wartosc, bool pokaz)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercise_record.h"
-#include "panel_texts.h"
-#include "profiles.h"
+#include "content/exercise_record.h"
+#include "content/panel_texts.h"
+#include "players/profiles.h"
 
 #include <QString>
 

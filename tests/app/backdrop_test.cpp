@@ -1,4 +1,4 @@
-#include "backdrop.h"
+#include "app/backdrop.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "cipher.h"
-#include "developer_panel.h"
-#include "encrypted_ini.h"
+#include "app/developer_panel.h"
+#include "platform/cipher.h"
+#include "platform/encrypted_ini.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,17 +1,17 @@
-#include "test_files.h"
-#include "shortcuts.h"
+#include "app/shortcuts.h"
 
-#include "add_player_dialog.h"
-#include "app_state.h"
-#include "desk_window.h"
+#include "app/main_window.h"
+#include "desk/add_player_dialog.h"
+#include "desk/desk_window.h"
 #include "dialog_answerer.h"
-#include "dialogs.h"
-#include "drawn_list.h"
-#include "folder_copy.h"
-#include "main_window.h"
-#include "main_window_registry.h"
-#include "movie_host.h"
-#include "profiles.h"
+#include "sample_installation.h"
+#include "test_files.h"
+#include "platform/movie_host.h"
+#include "players/profiles.h"
+#include "session/app_state.h"
+#include "ui/dialogs.h"
+#include "ui/drawn_list.h"
+#include "ui/main_window_registry.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -89,14 +89,11 @@ protected:
         installation = root.filePath(QStringLiteral("inst")) + u'/';
         dataHome = root.filePath(QStringLiteral("data"));
         qputenv("XDG_DATA_HOME", dataHome.toUtf8());
-        writeFile(installation + QStringLiteral("EXERCISES/mi/01.qml"), [] {
-            QFile movie(QDir::cleanPath(QStringLiteral(KORDELA_TEST_DATA "/../../play/data/01.qml")));
-            return movie.open(QIODevice::ReadOnly) ? movie.readAll() : QByteArray();
-        }());
-        for (const char *folder : {"LANG", "SKIN", "EXERCISES"})
-            EXPECT_TRUE(copyFolderRecursively(QStringLiteral(KORDELA_INSTALL_ROOT "/") + QString::fromLatin1(folder),
-                                              installation + QString::fromLatin1(folder)));
-        QFile::copy(QStringLiteral(KORDELA_INSTALL_ROOT "/blank.qml"), installation + QStringLiteral("blank.qml"));
+        EXPECT_TRUE(copySampleInstallation(installation));
+        QFile::remove(installation + QStringLiteral("EXERCISES/mi/01.qml"));
+        const QString standIn = QDir::cleanPath(QStringLiteral(KORDELA_TEST_DATA "/../../desk/data/01.qml"));
+        writeFile(installation + QStringLiteral("EXERCISES/mi/01.qml"), readFile(standIn));
+        EXPECT_FALSE(readFile(standIn).isEmpty()) << "the stand-in movie of the desk tests";
         profiles = dataHome + QStringLiteral("/Kordela 2/mi/PROFILES/");
         setWelcome(true);
     }
@@ -293,7 +290,7 @@ TEST_F(Program, ArrowsWrapInTheExerciseListAndF5PausesAndResumes)
     setWelcome(false);
     start();
     ASSERT_EQ(state().ekranBiurka, 2) << "one player goes straight to the exercises";
-    TListaRysowana *list = desk().lbListaGier;
+    ListaRysowana *list = desk().lbListaGier;
     ASSERT_GT(list->count(), 1);
     EXPECT_EQ(list->currentRow(), 0);
     QTest::keyClick(list, Qt::Key_Up);

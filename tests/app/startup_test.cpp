@@ -1,9 +1,10 @@
-#include "test_files.h"
+#include "app/main_window.h"
 #include "dialog_answerer.h"
-#include "dialog_port.h"
-#include "main_window.h"
-#include "main_window_registry.h"
-#include "profiles.h"
+#include "platform/dialog_port.h"
+#include "players/profiles.h"
+#include "sample_installation.h"
+#include "test_files.h"
+#include "ui/main_window_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@ protected:
         installation = root.filePath(QStringLiteral("inst"));
         dataHome = root.filePath(QStringLiteral("data"));
         qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+        EXPECT_TRUE(copySampleInstallation(installation));
         writeFile(installation + QStringLiteral("/LANG/pl/okrzyki.ini"), "[Wygrana]\nwin01=Brawo!\n");
         writeFile(installation + QStringLiteral("/LANG/pl/panel.ini"),
                   "[Rozne]\nAPLICATION_TITLE_0=Kordela - Miralo 2\n[Komunikaty]\nWYJSCIE_Z_PROGRAMU=Wyjść?\n");
@@ -69,18 +71,43 @@ TEST_F(Startup, ReadsSystemOptionsAndPlayersAndPaintsTheBackdrop)
     EXPECT_EQ(main.palette().color(QPalette::Window), QColor(255, 0, 0)) << "0x00BBGGRR";
 }
 
-TEST_F(Startup, EmptyInstallationAndUnusableDataFolderStartSilently)
+TEST_F(Startup, UnusableDataFolderStartsSilently)
 {
-    QTemporaryDir empty;
     writeFile(root.filePath(QStringLiteral("blocker")), "a file where the data folder should be");
     qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("blocker")).toUtf8());
+    QDir(installation + QStringLiteral("/PROFILES")).removeRecursively(); // nothing old to copy
     DialogAnswerer user({});
-    TfrmMain main({empty.path()});
+    TfrmMain main({installation});
+    EXPECT_FALSE(main.odmowaStartu());
     EXPECT_TRUE(user.shownTexts().isEmpty());
-    EXPECT_EQ(main.stan().teksty.WYJSCIE_Z_PROGRAMU, QStringLiteral("Czy zakończyć program?"))
-        << "the built-in wording of a question the user must be able to answer";
-    EXPECT_EQ(main.stan().teksty.APLICATION_TITLE_.value(0), QStringLiteral("Kordela - Miralo 2"));
-    EXPECT_EQ(main.stan().kodyOdbiorcow.rtus, 0);
+    EXPECT_EQ(main.stan().kodyOdbiorcow.kodRtus(), QStringLiteral("rtusSenior"));
+}
+
+// A mistyped folder used to give a black screen with an invisible close
+// button: it is told and the program ends before it writes anything.
+TEST_F(Startup, AFolderThatIsNoInstallationIsToldAndEnds)
+{
+    QTemporaryDir empty;
+    DialogAnswerer user({OdpowiedzOk});
+    TfrmMain main({empty.path()});
+    EXPECT_TRUE(main.odmowaStartu());
+    EXPECT_EQ(user.shownTexts(), QStringList{QStringLiteral("Nie znaleziono instalacji programu w ") + empty.path() + u'/'});
+    EXPECT_FALSE(QFile::exists(dataHome + QStringLiteral("/Kordela 2/mi/PROFILES/profiles.ini")));
+}
+
+// What is missing is listed once, and the program goes on with the rest.
+TEST_F(Startup, AnIncompleteInstallationIsListedOnceAndStarts)
+{
+    QDir(installation + QStringLiteral("/SOUNDS")).removeRecursively();
+    QFile::remove(installation + QStringLiteral("/LANG/pl/okrzyki.ini"));
+    DialogAnswerer user({OdpowiedzOk});
+    TfrmMain main({installation});
+    EXPECT_FALSE(main.odmowaStartu());
+    ASSERT_EQ(user.shownTexts().size(), 1);
+    const QString text = user.shownTexts().first();
+    EXPECT_TRUE(text.contains(QStringLiteral("brak folderu SOUNDS"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("LANG/pl/okrzyki.ini"))) << text.toStdString();
+    EXPECT_EQ(main.stan().teksty.WYJSCIE_Z_PROGRAMU, QStringLiteral("Wyjść?"));
 }
 
 TEST_F(Startup, CaptionAndSecondCopyOnTheSameInstallationOrData)
@@ -96,6 +123,7 @@ TEST_F(Startup, CaptionAndSecondCopyOnTheSameInstallationOrData)
     const QString profiles = first.stan().folderProfili + QStringLiteral("profiles.ini");
     ASSERT_TRUE(QFile::remove(profiles));
     const QString elsewhere = root.filePath(QStringLiteral("inst2"));
+    EXPECT_TRUE(copySampleInstallation(elsewhere));
     writeFile(elsewhere + QStringLiteral("/PROFILES/profiles.ini"), "[Profile]\n001=Ala\n");
     DialogAnswerer user({OdpowiedzOk, OdpowiedzOk});
     TfrmMain second({installation});

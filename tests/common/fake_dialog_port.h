@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialog_port.h"
+#include "platform/dialog_port.h"
 
 #include <QList>
 #include <QStringList>

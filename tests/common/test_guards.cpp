@@ -1,9 +1,5 @@
 #include "test_guards.h"
 
-#include <QApplication>
-#include <QDateTime>
-#include <QDialog>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,39 +11,6 @@
 
 #include <sys/prctl.h>
 #include <unistd.h>
-
-void keepMediaAwayFromJack()
-{
-    if (qEnvironmentVariableIsEmpty("GST_PLUGIN_FEATURE_RANK"))
-        qputenv("GST_PLUGIN_FEATURE_RANK", "jackaudiosink:NONE,jackaudiosrc:NONE");
-}
-
-ModalWindowGuard::ModalWindowGuard(int limitMs)
-    : m_limitMs(limitMs)
-{
-    connect(&m_timer, &QTimer::timeout, this, &ModalWindowGuard::check);
-    m_timer.start(100);
-}
-
-void ModalWindowGuard::check()
-{
-    QWidget *modal = QApplication::activeModalWidget();
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (modal != m_window) {
-        m_window = modal;
-        m_openSinceMs = now;
-        return;
-    }
-    if (!modal || now - m_openSinceMs < m_limitMs)
-        return;
-    ADD_FAILURE() << "a modal " << modal->metaObject()->className() << " was still open after " << m_limitMs
-                  << " ms: closed";
-    if (auto *dialog = qobject_cast<QDialog *>(modal))
-        dialog->reject();
-    else
-        modal->close();
-    m_window = nullptr;
-}
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "audience_codes.h"
+#include "content/audience_codes.h"
 
 #include <QByteArray>
 #include <QFile>

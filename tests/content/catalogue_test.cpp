@@ -1,7 +1,7 @@
-#include "test_files.h"
-#include "catalogue.h"
-#include "encrypted_ini.h"
+#include "content/catalogue.h"
 #include "fake_dialog_port.h"
+#include "platform/encrypted_ini.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "installation_check.h"
+#include "content/installation_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +84,7 @@ TEST(InstallationCheck, EachDamageIsNamedOnItsOwnLine)
              for (const QString &picture : kSkin)
                  QFile::remove(t.root() + QStringLiteral("SKIN/") + picture);
          },
-         u"brak obrazków przycisków w folderze SKIN: bStart.png, bZamknij.png, pLogo.png i 2 innych"},
+         u"brak 5 z 5 obrazków przycisków w folderze SKIN (np. bStart.png)"},
         {"backdrop missing", remove("DRAPERIE/default.bmp"), u"brak pliku DRAPERIE/default.bmp"},
     };
     for (const Case &c : cases) {

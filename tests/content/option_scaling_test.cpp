@@ -1,4 +1,4 @@
-#include "option_scaling.h"
+#include "content/option_scaling.h"
 
 #include <gtest/gtest.h>
 

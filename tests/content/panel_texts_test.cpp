@@ -1,4 +1,4 @@
-#include "panel_texts.h"
+#include "content/panel_texts.h"
 
 #include <QByteArray>
 #include <QDir>

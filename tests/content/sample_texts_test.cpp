@@ -1,8 +1,8 @@
 // The texts the sample installation ships: every key the program reads is
 // there, so no label or question of the program is left empty.
-#include "panel_texts.h"
+#include "content/panel_texts.h"
 
-#include "ini_file.h"
+#include "platform/ini_file.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
-#include "word_lists.h"
+#include "content/word_lists.h"
 
-#include "dialog_port.h"
+#include "platform/dialog_port.h"
 
 #include <QDir>
 #include <QFile>

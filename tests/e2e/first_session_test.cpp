@@ -2,20 +2,20 @@
 // drives it: the real windows, clicks on the desk's buttons, typed keys, and
 // the real exercise movie of the sample installation. Each step checks what
 // the user sees before the next one is taken.
-#include "test_files.h"
-#include "add_player_dialog.h"
-#include "app_state.h"
-#include "desk_window.h"
+#include "app/main_window.h"
+#include "content/exercise_record.h"
+#include "desk/add_player_dialog.h"
+#include "desk/desk_window.h"
+#include "desk/game_window.h"
 #include "dialog_answerer.h"
-#include "dialog_port.h"
-#include "drawn_list.h"
-#include "exercise_record.h"
-#include "folder_copy.h"
-#include "game_window.h"
-#include "main_window.h"
-#include "main_window_registry.h"
-#include "movie_host.h"
-#include "skrim_button.h"
+#include "platform/dialog_port.h"
+#include "platform/movie_host.h"
+#include "session/app_state.h"
+#include "sample_installation.h"
+#include "test_files.h"
+#include "ui/drawn_list.h"
+#include "ui/main_window_registry.h"
+#include "ui/skrim_button.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -99,13 +99,7 @@ protected:
         installation = root.filePath(QStringLiteral("inst")) + u'/';
         dataHome = root.filePath(QStringLiteral("data"));
         qputenv("XDG_DATA_HOME", dataHome.toUtf8());
-        // Movies read only the installation's own files: a copy, not links.
-        for (const char *folder : {"LANG", "SKIN", "EXERCISES"})
-            EXPECT_TRUE(copyFolderRecursively(QStringLiteral(KORDELA_INSTALL_ROOT "/") + QString::fromLatin1(folder),
-                                              installation + QString::fromLatin1(folder)));
-        for (const char *file : {"blank.qml", "to.ini"})
-            EXPECT_TRUE(QFile::copy(QStringLiteral(KORDELA_INSTALL_ROOT "/") + QString::fromLatin1(file),
-                                    installation + QString::fromLatin1(file)));
+        EXPECT_TRUE(copySampleInstallation(installation));
         // With music on, the missing music movie would be a sound failure.
         profiles = dataHome + QStringLiteral("/Kordela 2/mi/PROFILES/");
         writeFile(profiles + QStringLiteral("fla.set"), "[USTAW]\nMuzyka1=000000\n");
@@ -208,7 +202,7 @@ void FirstSession::logIn()
     ASSERT_NO_FATAL_FAILURE(click(desk().bDalej));
     ASSERT_EQ(state().ekranBiurka, kEkranCwiczenia);
     EXPECT_EQ(desk().obrazWarstwy(), QStringLiteral("pTloMenu"));
-    TListaRysowana *list = desk().lbListaGier;
+    ListaRysowana *list = desk().lbListaGier;
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->count(), int(state().cwiczenia.size()));
     ASSERT_EQ(exercise1().numer, 1);

@@ -1,7 +1,7 @@
 // The presentation movie plays its tour through, silently, and closes its
 // window at the end with FINISH NEUTRAL.
 #include "exercise_launch.h"
-#include "movie_host.h"
+#include "platform/movie_host.h"
 
 #include <QtTest/QTest>
 

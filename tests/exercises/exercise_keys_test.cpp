@@ -2,8 +2,8 @@
 // keyboard proxy, as when a player types.
 #include "exercise_launch.h"
 
-#include "keyboard_proxy.h"
-#include "progress.h"
+#include "platform/keyboard_proxy.h"
+#include "players/progress.h"
 
 #include <QQmlProperty>
 #include <QtTest/QTest>

@@ -1,7 +1,7 @@
 #include "exercise_launch.h"
 
 #include "fake_dialog_port.h"
-#include "launch_calls.h"
+#include "session/launch_calls.h"
 #include "sound_device_messages.h"
 
 #include <QQmlProperty>
@@ -35,11 +35,11 @@ bool ExerciseRun::load(const TCwiczenie &cwiczenie, const TListySlow &listy)
                           .arg(cwiczenie.numer, 2, 10, QLatin1Char('0')));
     if (!root())
         return false;
-    const TOpcjeDoWyslania opcje = WywolaniaOpcji(cwiczenie.opcje, 0, cwiczenie.TypSC, false);
-    for (const TWywolanie &w : opcje.wywolania)
+    const OpcjeDoWyslania opcje = wywolaniaOpcji(cwiczenie.opcje, 0, cwiczenie.TypSC, false);
+    for (const Wywolanie &w : opcje.wywolania)
         host.call(w.funkcja, {w.argument});
     if (!opcje.trudnosc.isEmpty()) {
-        for (const TWywolanie &w : WywolaniaTekstow(cwiczenie.TypSC, listy))
+        for (const Wywolanie &w : wywolaniaTekstow(cwiczenie.TypSC, listy))
             host.call(w.funkcja, {w.argument});
     }
     return true;

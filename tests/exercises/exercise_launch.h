@@ -1,9 +1,9 @@
 #pragma once
 
-#include "exercise_record.h"
-#include "installed_exercises.h"
-#include "movie_host.h"
-#include "word_lists.h"
+#include "content/exercise_record.h"
+#include "content/installed_exercises.h"
+#include "content/word_lists.h"
+#include "platform/movie_host.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>

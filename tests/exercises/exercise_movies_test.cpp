@@ -5,7 +5,7 @@
 // values fall back to defaults. Any warning Qt or QML prints fails the test.
 #include "exercise_launch.h"
 
-#include "progress.h"
+#include "players/progress.h"
 
 #include <QtTest/QTest>
 

@@ -1,9 +1,9 @@
 // The smallest exercise on the kit, as docs/movies.md shows it, plays a
 // whole game: the document's example stays working.
-#include "folder_copy.h"
-#include "exercise_launch.h"
 #include "document_code.h"
-#include "movie_host.h"
+#include "exercise_launch.h"
+#include "platform/folder_copy.h"
+#include "platform/movie_host.h"
 
 #include <QDir>
 #include <QFile>

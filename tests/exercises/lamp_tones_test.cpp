@@ -2,7 +2,7 @@
 // sounds its tone; with it off the game is silent.
 #include "exercise_launch.h"
 
-#include "progress.h"
+#include "players/progress.h"
 
 #include <QQmlProperty>
 #include <QtTest/QTest>

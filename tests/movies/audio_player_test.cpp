@@ -1,4 +1,4 @@
-#include "audio_player.h"
+#include "platform/audio_player.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -50,6 +50,12 @@ TEST(AudioPlayer, PlaysAShortSoundToItsEndWithOrWithoutASoundDevice)
     EXPECT_TRUE(QTest::qWaitFor([&] { return media->mediaStatus() == QMediaPlayer::EndOfMedia; }, 10000))
         << "status " << media->mediaStatus();
     EXPECT_TRUE(failures.isEmpty());
+
+    // The JACK library locks a database shared by every process; one copy
+    // killed while holding it would hang every later start at its first sound.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("libjack")) << "looking for sound devices never loads JACK";
 }
 
 TEST(AudioPlayer, AFileThatCannotBePlayedIsReported)

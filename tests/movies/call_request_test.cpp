@@ -1,4 +1,4 @@
-#include "movie_host.h"
+#include "platform/movie_host.h"
 
 #include <gtest/gtest.h>
 

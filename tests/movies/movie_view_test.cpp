@@ -1,5 +1,5 @@
-#include "keyboard_proxy.h"
-#include "movie_host.h"
+#include "platform/keyboard_proxy.h"
+#include "platform/movie_host.h"
 
 #include <QKeyEvent>
 #include <QPainter>

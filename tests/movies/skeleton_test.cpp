@@ -1,8 +1,8 @@
 // The skeleton of an exercise movie in docs/movies.md, taken from the
 // document itself, loads and plays a whole game in the movie host.
-#include "keyboard_proxy.h"
 #include "document_code.h"
-#include "movie_host.h"
+#include "platform/keyboard_proxy.h"
+#include "platform/movie_host.h"
 
 #include "message_catcher.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movie_host.h"
+#include "platform/movie_host.h"
 #include "sound_device_messages.h"
 
 #include <QImage>

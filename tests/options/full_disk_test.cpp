@@ -1,8 +1,8 @@
-#include "test_files.h"
 #include "full_file_system.h"
-#include "profiles.h"
-#include "progress.h"
-#include "system_options.h"
+#include "options/system_options.h"
+#include "players/profiles.h"
+#include "players/progress.h"
+#include "test_files.h"
 
 #include <QDir>
 

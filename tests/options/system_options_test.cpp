@@ -1,6 +1,6 @@
+#include "options/system_options.h"
+#include "platform/ini_file.h"
 #include "test_files.h"
-#include "ini_file.h"
-#include "system_options.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "test_files.h"
-#include "atomic_file.h"
 #include "full_file_system.h"
+#include "platform/atomic_file.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>

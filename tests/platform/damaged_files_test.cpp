@@ -1,6 +1,6 @@
+#include "platform/cipher.h"
+#include "platform/encrypted_ini.h"
 #include "test_files.h"
-#include "cipher.h"
-#include "encrypted_ini.h"
 
 #include <QTemporaryDir>
 

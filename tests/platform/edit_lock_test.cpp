@@ -1,5 +1,5 @@
 #include "test_files.h"
-#include "edit_lock.h"
+#include "platform/edit_lock.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "encrypted_ini.h"
+#include "platform/encrypted_ini.h"
 
-#include "cipher.h"
+#include "platform/cipher.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "test_files.h"
-#include "file_read.h"
-#include "ini_file.h"
+#include "platform/file_read.h"
+#include "platform/ini_file.h"
 
 #include <QTemporaryDir>
 

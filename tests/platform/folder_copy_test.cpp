@@ -1,5 +1,5 @@
+#include "platform/folder_copy.h"
 #include "test_files.h"
-#include "folder_copy.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
+#include "platform/ini_file.h"
 #include "test_files.h"
-#include "ini_file.h"
 
 #include <QFile>
 #include <QFileInfo>

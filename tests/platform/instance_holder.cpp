@@ -4,8 +4,8 @@
 // a termination signal ends it the way the program ends.
 //   instance_holder <installation> <players' data> [--full-disk]
 // --full-disk lets no file grow, as on a full file system.
-#include "single_instance.h"
-#include "termination_signals.h"
+#include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // Plays one sound to its end with the media environment the program sets,
 // for the full-disk test: sound_player <file>. Exits 0 at the end of the
 // sound, 1 when it cannot be played, 2 when it has not ended in 45 s.
-#include "media_environment.h"
+#include "platform/media_environment.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>

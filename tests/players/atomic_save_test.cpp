@@ -1,8 +1,8 @@
 #include "save_round.h"
 
-#include "atomic_file.h"
-#include "cipher.h"
 #include "enciphered_files.h"
+#include "platform/atomic_file.h"
+#include "platform/cipher.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "enciphered_files.h"
-#include "profiles.h"
-#include "progress.h"
+#include "players/profiles.h"
+#include "players/progress.h"
 #include "test_exercises.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cipher.h"
+#include "platform/cipher.h"
 
 #include <QFile>
 #include <QString>

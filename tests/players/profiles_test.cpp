@@ -1,4 +1,4 @@
-#include "profiles.h"
+#include "players/profiles.h"
 
 #include "enciphered_files.h"
 

@@ -1,4 +1,4 @@
-#include "progress.h"
+#include "players/progress.h"
 
 #include "enciphered_files.h"
 #include "test_exercises.h"

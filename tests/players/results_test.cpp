@@ -1,7 +1,7 @@
-#include "results.h"
+#include "players/results.h"
 
-#include "encrypted_ini.h"
-#include "progress.h"
+#include "platform/encrypted_ini.h"
+#include "players/progress.h"
 #include "test_exercises.h"
 
 #include <QDir>
@@ -48,7 +48,12 @@ protected:
     }
 
     TCwiczenie &cw() { return exercises[1]; }
-    TKontekstWyniku context() { return TKontekstWyniku{profiles, players, exercises, 1, 0, running, effects}; }
+    TKontekstWyniku context()
+    {
+        return TKontekstWyniku{exercises, 1, running, effects, [this](TRodzajPostepu rodzaj, BladZapisu *blad) {
+                                   return ZapiszPostep(rodzaj, 1, TDanePostepu{profiles, players, exercises, 0}, blad);
+                               }};
+    }
 
     // A stored key of exercise 07 as the progress file holds it; -1 when missing.
     int stored(const QString &key) const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profiles.h"
-#include "progress.h"
+#include "players/profiles.h"
+#include "players/progress.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "statistics.h"
+#include "players/statistics.h"
 
-#include "progress.h"
+#include "players/progress.h"
 
 #include <QDir>
 #include <QFile>

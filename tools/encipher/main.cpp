@@ -1,7 +1,7 @@
 // encipher <plain.ini> <enciphered.ini>   enciphers a plain INI file
 // encipher --decipher <enciphered.ini>    prints the plain text of one
-#include "cipher.h"
-#include "encrypted_ini.h"
+#include "platform/cipher.h"
+#include "platform/encrypted_ini.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -8,12 +8,12 @@
 // and, when DEMO is among the chosen, DEMO-K.png for each scene K of the
 // presentation.
 // usage: exercise_screenshots <installation> <out-folder> [sub-level 0..9] [NN|DEMO …]
-#include "dialog_port.h"
-#include "installed_exercises.h"
-#include "launch_calls.h"
-#include "movie_host.h"
-#include "progress.h"
-#include "word_lists.h"
+#include "content/installed_exercises.h"
+#include "content/word_lists.h"
+#include "platform/dialog_port.h"
+#include "platform/movie_host.h"
+#include "players/progress.h"
+#include "session/launch_calls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,11 +48,11 @@ public:
         m_host.LoadMovie(0, m_root + QStringLiteral("/EXERCISES/mi/%1.swf").arg(cwiczenie.numer, 2, 10, QLatin1Char('0')));
         if (m_host.moviePath().isEmpty())
             return false;
-        const TOpcjeDoWyslania opcje = WywolaniaOpcji(cwiczenie.opcje, 0, cwiczenie.TypSC, false);
-        for (const TWywolanie &w : opcje.wywolania)
+        const OpcjeDoWyslania opcje = wywolaniaOpcji(cwiczenie.opcje, 0, cwiczenie.TypSC, false);
+        for (const Wywolanie &w : opcje.wywolania)
             m_host.call(w.funkcja, {w.argument});
         if (!opcje.trudnosc.isEmpty())
-            for (const TWywolanie &w : WywolaniaTekstow(cwiczenie.TypSC, listy))
+            for (const Wywolanie &w : wywolaniaTekstow(cwiczenie.TypSC, listy))
                 m_host.call(w.funkcja, {w.argument});
         m_host.call(QStringLiteral("startuj"));
         m_host.call(QStringLiteral("set_teksty"), {cwiczenie.teksty});

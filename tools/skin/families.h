@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/skin_names.h"
 #include "paint_kit.h"
-#include "skin_names.h"
 
 #include <QImage>
 #include <QList>

@@ -2,8 +2,8 @@
 // SKIN/ for the skin store, SKIN/<edition>/ for the edition store, the
 // edition's welcome picture and the statistics trophies under LANG/ and the
 // backdrops in DRAPERIE/.
+#include "content/skin_names.h"
 #include "families.h"
-#include "skin_names.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,0 +1,217 @@
+#include "desk/desk_window.h"
+
+#include "desk/demo_window.h"
+#include "session/app_state.h"
+#include "session/desk_links.h"
+#include "ui/drawn_list.h"
+#include "ui/main_window_registry.h"
+#include "ui/skin_picture_store.h"
+#include "ui/skrim_button.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+
+#include <utility>
+
+TfrmBiurko::TfrmBiurko(StanAplikacji &stan, const TfrmPictures &obrazki, const TfrmPicturesPA &obrazkiEdycji,
+                       DialogPort &dialogi, SerwisPostepu &postep, QWidget *rodzic)
+    : QWidget(rodzic)
+    , m_stan(stan)
+    , m_obrazki(obrazki)
+    , m_obrazkiEdycji(obrazkiEdycji)
+    , m_dialogi(dialogi)
+    , m_postep(postep)
+    , m_otworzStrone([](const QUrl &adres) { QDesktopServices::openUrl(adres); })
+{
+    setObjectName(QStringLiteral("TfrmBiurko"));
+    utworzKontrolki();
+    ulozKontrolki();
+    ustawObrazki();
+    ustawWyglad();
+    polaczKontrolki();
+    wczytajWiadomosci();
+}
+
+TfrmBiurko::~TfrmBiurko() = default;
+
+void TfrmBiurko::ustawSterowanie(SterowanieGra *sterowanie)
+{
+    m_sterowanie = sterowanie;
+}
+
+void TfrmBiurko::ustawOknoDodawaniaGracza(OknoDodawaniaGracza okno)
+{
+    m_oknoDodawania = std::move(okno);
+}
+
+void TfrmBiurko::ustawPrzywracanieKursora(std::function<void()> przywroc)
+{
+    m_przywrocKursor = std::move(przywroc);
+}
+
+void TfrmBiurko::ustawOtwieranieStron(std::function<void(const QUrl &)> otworz)
+{
+    m_otworzStrone = std::move(otworz);
+}
+
+void TfrmBiurko::przywrocKursor()
+{
+    if (m_przywrocKursor)
+        m_przywrocKursor();
+}
+
+bool TfrmBiurko::jestCwiczenie() const
+{
+    return m_stan.nrCwiczenia >= 0 && std::size_t(m_stan.nrCwiczenia) < m_stan.cwiczenia.size();
+}
+
+int TfrmBiurko::biezacyPoziom() const
+{
+    return jestCwiczenie() ? m_stan.cwiczenia[std::size_t(m_stan.nrCwiczenia)].poziom : 0;
+}
+
+void TfrmBiurko::ustawPrzycisk(PrzyciskBiurka przycisk, bool wlaczony)
+{
+    switch (przycisk) {
+    case PrzyciskBiurka::bDalej:
+        bDalej->setEnabledState(wlaczony);
+        break;
+    case PrzyciskBiurka::bPauza:
+        bPauza->setEnabledState(wlaczony);
+        break;
+    case PrzyciskBiurka::bOpcje:
+        bOpcje->setEnabledState(wlaczony);
+        break;
+    case PrzyciskBiurka::bUstawienia:
+        bUstawienia->setEnabledState(wlaczony);
+        break;
+    }
+}
+
+void TfrmBiurko::pokazZegar(const WidokZegara &widok)
+{
+    imgZegar->setPixmap(m_obrazki.picture(widok.tarcza == TarczaZegara::pZegar ? QStringLiteral("pZegar")
+                                                                               : QStringLiteral("pBezZegar")));
+    if (widok.tekstWidoczny)
+        lblZegar->setVisible(*widok.tekstWidoczny);
+    if (widok.tekst)
+        lblZegar->setText(*widok.tekst);
+    if (widok.kolor) {
+        QPalette paleta = lblZegar->palette();
+        paleta.setColor(QPalette::WindowText, *widok.kolor);
+        lblZegar->setPalette(paleta);
+    }
+    if (widok.termometrWidoczny) {
+        imgTermometrPod->setVisible(*widok.termometrWidoczny);
+        imgTermometrNad->setVisible(*widok.termometrWidoczny);
+    }
+    // The cover grows downwards: its top edge stays, its picture is cut below.
+    if (widok.wysokoscPokrywy)
+        imgTermometrNad->resize(imgTermometrNad->width(), *widok.wysokoscPokrywy);
+}
+
+void TfrmBiurko::pokazNazweGracza(const QString &nazwa)
+{
+    for (QLabel *label : {lUserBiurko, lUserBiurkoCien, lUserGra})
+        label->setText(nazwa);
+    lUserBiurko->adjustSize();
+    lUserBiurko->move((panUserName->width() - lUserBiurko->width()) / 2, 0);
+    lUserBiurkoCien->adjustSize();
+    lUserBiurkoCien->move(lUserBiurko->pos() + QPoint(1, 1));
+}
+
+void TfrmBiurko::dodajPustyWierszGraczy()
+{
+    lbListaGraczy->addItem(QStringLiteral(" "));
+}
+
+void TfrmBiurko::zaznaczGracza(const QString &nazwa)
+{
+    for (int i = 0; i < lbListaGraczy->count(); ++i) {
+        if (lbListaGraczy->item(i)->text() == nazwa) {
+            lbListaGraczy->setCurrentRow(i);
+            return;
+        }
+    }
+}
+
+void TfrmBiurko::zaznaczPierwszegoGracza()
+{
+    if (lbListaGraczy->count() > 0)
+        lbListaGraczy->setCurrentRow(0);
+}
+
+void TfrmBiurko::dodajGracza()
+{
+    bDodajClick();
+}
+
+void TfrmBiurko::zaznaczPierwszaGre()
+{
+    if (lbListaGier->count() > 0 && lbListaGier->selectedItems().isEmpty())
+        lbListaGier->setCurrentRow(0);
+}
+
+void TfrmBiurko::kliknijListeGier()
+{
+    PokazOpisCwiczenia();
+}
+
+void TfrmBiurko::ZamknijOpcjeCwiczenia()
+{
+    // The options panel itself is not part of the program yet; accepting it
+    // returns to the screen it was opened from.
+    m_stan.ekranBiurka = m_stan.ekranBiurka == kEkranOpcjeGry ? kEkranGra : kEkranCwiczenia;
+    OdswiezBiurko();
+    PrzeksztaltujBiurko();
+}
+
+void TfrmBiurko::zamknijProgram()
+{
+    if (QWidget *glowne = oknoGlowne())
+        glowne->close();
+}
+
+void TfrmBiurko::bMiniClick()
+{
+    if (QWidget *glowne = oknoGlowne())
+        glowne->showMinimized();
+    // Without a backdrop the desk is a window of its own and goes down too.
+    if (isWindow())
+        showMinimized();
+}
+
+void TfrmBiurko::bKd1Click()
+{
+    TfrmOknoDemo okno(m_obrazki, m_stan.folderProgramu, m_stan.nrEdycji, m_przywrocKursor, this);
+    okno.exec();
+    przywrocKursor();
+}
+
+void TfrmBiurko::bPrezentacjaClick()
+{
+    m_otworzStrone(adresPrezentacji());
+}
+
+void TfrmBiurko::bWizytowkaClick()
+{
+    const QUrl adres = adresProducenta(m_stan.nrJezyka, m_stan.nrEdycji);
+    if (!adres.isEmpty())
+        m_otworzStrone(adres);
+}
+
+void TfrmBiurko::pLogoClick()
+{
+    const QUrl adres = adresProduktu(m_stan.nrJezyka, m_stan.nrEdycji);
+    if (!adres.isEmpty())
+        m_otworzStrone(adres);
+}
+
+void TfrmBiurko::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stan.ekranBiurka != kEkranGracze)
+        PokazOpisCwiczenia();
+    if (m_stan.ekranBiurka == kEkranCwiczenia)
+        lbListaGier->setFocus();
+}
