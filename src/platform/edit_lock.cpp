@@ -37,6 +37,10 @@ QString EditLock::lockPath(const QString &file)
 
 bool EditLock::isLockFileName(const QString &name)
 {
-    const QString lock = name.endsWith(QStringLiteral(".rmlock")) ? name.chopped(7) : name;
+    // The guard of a stale lock is a lock file itself, whose own stale
+    // removal, killed in turn, leaves ".rmlock.rmlock", and so on.
+    QString lock = name;
+    while (lock.endsWith(QStringLiteral(".rmlock")))
+        lock.chop(7);
     return lock.startsWith(u'.') && lock.endsWith(kLockSuffix) && lock.size() > kLockSuffix.size() + 1;
 }

@@ -26,8 +26,8 @@ public:
 
     // The lock file of a file: ".<name>.kordela-lock" in its folder.
     static QString lockPath(const QString &file);
-    // A name of a lock file, or of the helper file that guards the removal
-    // of a stale one (".<name>.kordela-lock.rmlock").
+    // A name of a lock file, or of the helper files that guard the removal
+    // of a stale one (".<name>.kordela-lock.rmlock", ".rmlock.rmlock", ...).
     static bool isLockFileName(const QString &name);
 
 private:
