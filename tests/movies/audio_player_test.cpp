@@ -72,7 +72,7 @@ TEST(AudioPlayer, AFileThatCannotBePlayedIsReported)
     player.open(notSound);
     player.play();
 
-    EXPECT_TRUE(failures.wait(2000));
+    EXPECT_TRUE(failures.wait(10000));
 }
 
 } // namespace

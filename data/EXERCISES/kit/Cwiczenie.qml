@@ -201,6 +201,7 @@ Rectangle {
 
     CzasGry {
         id: czas
+        objectName: "czasGry"
         plynie: gra.czasPlynie
         tempo: gra.tempo
         onUplynelo: (ms) => zegar.uplyw(ms)
