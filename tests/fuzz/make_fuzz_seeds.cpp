@@ -116,6 +116,16 @@ void addMovieCalls(Seeds &seeds, const std::vector<TCwiczenie> &exercises)
 
 // Three players with progress in every exercise, saved the way the program
 // saves them; the seeds are the files' plain text.
+// What the sample movies send in a game: the next button, a clock counting
+// down and ending, a result, a trace line.
+void addMovieCommands(Seeds &seeds)
+{
+    seeds.add("movie_commands_fuzz", QStringLiteral("game"),
+              "NEXT DEACTIVATE\nNEXT ACTIVATE\nTIME 30\nTIME 29\nTIME 10\nTIME 0\nTIME END\nFINISH WIN\n");
+    seeds.add("movie_commands_fuzz", QStringLiteral("lost"), "TIME 2\nTIME 1\nTIME 0\nTIME END\nFINISH LOST;3\n");
+    seeds.add("movie_commands_fuzz", QStringLiteral("presentation"), "TEST krok 1\nFINISH NEUTRAL;0\n");
+}
+
 void addPlayers(Seeds &seeds, std::vector<TCwiczenie> exercises)
 {
     const QString folder = scratchFolder() + QStringLiteral("seed-profiles/");
@@ -188,6 +198,7 @@ int main(int argc, char **argv)
     addIniFiles(seeds, installation);
     addDefinitions(seeds, installation);
     addMovieCalls(seeds, exercises);
+    addMovieCommands(seeds);
     addPlayers(seeds, exercises);
     addSystemOptions(seeds);
     return 0;
