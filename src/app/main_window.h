@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class AktualizacjeProgramu;
 class OknaDialogowe;
 class OdtwarzaczeDzwiekow;
 class QLabel;
@@ -48,6 +49,7 @@ public:
     OknaDialogowe &dialogi() { return *m_dialogi; }
     PanelTesty *panelTesty() const { return m_panelTesty; }
     TfrmBiurko *biurko() const { return m_biurko; }
+    AktualizacjeProgramu &aktualizacje() { return *m_aktualizacje; }
 
     // Registers the program's pointers again and makes nrKursora the screen
     // pointer, as every window that may have changed it does when it ends.
@@ -76,6 +78,7 @@ private:
     void WysrodkujBiurko();
     void PokazDraperie();
     bool CzyJuzUruchomiony();
+    void DokonczAktualizacje();
     // False, after telling the user, when the folder is no installation;
     // an incomplete one is listed in one message and start-up goes on.
     bool SprawdzInstalacje();
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<SerwisPostepu> m_postep;
     std::unique_ptr<ZglaszanieBledowZapisu> m_bledyZapisu;
     std::unique_ptr<SingleInstance> m_instancja;
+    std::unique_ptr<AktualizacjeProgramu> m_aktualizacje;
     std::unique_ptr<OdtwarzaczeDzwiekow> m_dzwieki;
     // The run control lives while the exercise window, a child of the
     // desk, does; the shortcuts go before the actions they call.
