@@ -1,5 +1,6 @@
 #include "options/system_options.h"
 
+#include "platform/edit_lock.h"
 #include "platform/ini_file.h"
 
 #include <algorithm>
@@ -59,6 +60,7 @@ TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik)
 
 bool ZapiszOpcjeSystemowe(const QString &plik, const TOpcjeSystemowe &o, QString *blad)
 {
+    const EditLock zamek(plik);
     IniFile ini(plik);
     const auto logiczna = [&](const char16_t *klucz, bool wartosc) {
         ini.writeBool(kSekcja, QString::fromUtf16(klucz), wartosc);

@@ -1,5 +1,7 @@
 #include "platform/atomic_file.h"
 
+#include "platform/edit_lock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -193,7 +195,7 @@ int removeLeftoverSaveFiles(const QString &folder)
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
-        if (isSaveFileName(name) && QFile::remove(dir.filePath(name)))
+        if ((isSaveFileName(name) || EditLock::isLockFileName(name)) && QFile::remove(dir.filePath(name)))
             ++removed;
     }
     return removed;

@@ -19,8 +19,8 @@
 bool writeFileAtomically(const QString &path, QByteArrayView bytes, QString &error);
 
 // Removes from the folder the temporary files that a killed save left
-// behind: only names writeFileAtomically makes, never anything else, and
-// never in subfolders. Call it at start-up, before the first save, while no
+// behind, and its EditLock files: only names these two make, never anything
+// else, and never in subfolders. Call it at start-up, before the first save, while no
 // other copy of the program can be saving there. Returns how many it removed.
 int removeLeftoverSaveFiles(const QString &folder);
 

@@ -4,19 +4,27 @@
 
 namespace {
 
+// XML cannot carry most control characters, U+FFFE, U+FFFF or a lone
+// surrogate: one of them in a text would void the whole call, so it is
+// dropped. A CR goes as a reference, since a reader turns a raw CR into LF.
 QString escaped(const QString &value)
 {
     QString text;
     text.reserve(value.size());
-    for (const QChar c : value) {
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value[i].unicode();
         if (c == u'&')
             text += QStringLiteral("&amp;");
         else if (c == u'<')
             text += QStringLiteral("&lt;");
         else if (c == u'>')
             text += QStringLiteral("&gt;");
-        else
-            text += c;
+        else if (c == u'\r')
+            text += QStringLiteral("&#13;");
+        else if (QChar::isHighSurrogate(c) && i + 1 < value.size() && value[i + 1].isLowSurrogate())
+            text += value.sliced(i++, 2);
+        else if (c == u'\t' || c == u'\n' || (c >= 0x20 && !QChar::isSurrogate(c) && c != 0xFFFE && c != 0xFFFF))
+            text += QChar(c);
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #include "players/profiles.h"
 
 #include "content/code_tables.h"
+#include "platform/edit_lock.h"
 #include "platform/encrypted_ini.h"
 #include "platform/text_helpers.h"
 
@@ -131,6 +132,8 @@ TNowyProfil DodajProfil(const QString &folderProfili, const TGracze &gracze, con
     if (NazwaIstnieje(gracze, nazwa))
         return {{}, TOdmowaProfilu::NazwaIstnieje, {}};
 
+    // Two copies adding a player at once must not both take the same id.
+    const EditLock zamek(plikProfili(folderProfili));
     TZaszyfrowaneIni ini(plikProfili(folderProfili));
     if (!ini.Odszyfruj()) {
         return {{}, TOdmowaProfilu::BladZapisu, nieczytelnyPlik(ini.plikSzyfrowany())};

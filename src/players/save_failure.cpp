@@ -1,10 +1,12 @@
 #include "players/save_failure.h"
 
+#include "platform/edit_lock.h"
 #include "platform/encrypted_ini.h"
 
 bool zmienZaszyfrowany(const QString &plik, const std::function<void(TZaszyfrowaneIni &)> &zmiana,
                        BladZapisu *blad)
 {
+    const EditLock zamek(plik);
     TZaszyfrowaneIni ini(plik);
     if (!ini.Odszyfruj()) {
         if (blad)

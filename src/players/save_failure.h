@@ -18,7 +18,9 @@ struct BladZapisu
 BladZapisu nieczytelnyPlik(const QString &plik);
 
 // Reads the enciphered file, applies `zmiana` and writes it back whole and
-// atomically. An unreadable file is never overwritten. False, with the file
+// atomically, holding the file's EditLock throughout, so that another copy
+// of the program saving into the same folder cannot undo the change. An
+// unreadable file is never overwritten. False, with the file
 // and the reason in `blad`, when the file could not be read or written.
 bool zmienZaszyfrowany(const QString &plik, const std::function<void(TZaszyfrowaneIni &)> &zmiana,
                        BladZapisu *blad);

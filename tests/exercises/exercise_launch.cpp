@@ -26,6 +26,7 @@ ExerciseRun::ExerciseRun()
     QObject::connect(&host, &MovieHost::OnFSCommand, [this](const QString &command, const QString &args) {
         commands << command + u' ' + args;
         moments << clock.elapsed();
+        gameMoments << gameTime();
     });
 }
 
@@ -87,6 +88,18 @@ qint64 ExerciseRun::cameAt(const QString &command) const
 {
     const qsizetype i = commands.indexOf(command);
     return i < 0 ? -1 : moments.at(i);
+}
+
+double ExerciseRun::gameTime() const
+{
+    const QObject *czas = root() ? root()->findChild<QObject *>(QStringLiteral("czasGry")) : nullptr;
+    return czas ? czas->property("teraz").toDouble() : -1;
+}
+
+double ExerciseRun::gameTimeAt(const QString &command) const
+{
+    const qsizetype i = commands.indexOf(command);
+    return i < 0 ? -1 : gameMoments.at(i);
 }
 
 int secondsOfLimit(const TCwiczenie &cwiczenie)

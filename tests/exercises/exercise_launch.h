@@ -21,7 +21,7 @@ struct InstalledExercises : TCwiczeniaInstalacji
 
 // One exercise movie in a movie host, launched the way the program launches
 // it, with every command it sends recorded as "COMMAND argument" together
-// with the moment it came.
+// with the moment it came, on the wall clock and on the game's own clock.
 class ExerciseRun
 {
 public:
@@ -41,12 +41,17 @@ public:
     QStringList ticks() const;
     // When each command came, in ms since the run began.
     qint64 cameAt(const QString &command) const;
+    // The game's own time (which a pause or a busy machine holds back), in
+    // ms: now, and when each command came.
+    double gameTime() const;
+    double gameTimeAt(const QString &command) const;
 
     QQuickItem *root() const;
 
     MovieHost host;
     QStringList commands;
     QList<qint64> moments;
+    QList<double> gameMoments;
     QElapsedTimer clock;
 };
 

@@ -25,6 +25,11 @@ const int kExercises[] = {
 // real pace is what is checked.
 constexpr double kFast = 50;
 
+// The clock test's pause, and the most game time one step of the game's
+// clock counts (all a stalled machine gets).
+constexpr int kPauseMs = 2000;
+constexpr double kLongestClockStepMs = 200;
+
 struct Level
 {
     const char *name;
@@ -121,18 +126,32 @@ TEST_P(ExerciseMovie, ClockTicksEverySecondAndStandsStillWhilePaused)
     });
     run.start(&cwiczenie.teksty, kFast);
 
-    ASSERT_TRUE(run.waitForCommand(QStringLiteral("TIME 2")));
+    ASSERT_TRUE(run.waitForCommand(QStringLiteral("TIME 2"), 10000));
     run.host.call(QStringLiteral("pauza"));
     const QStringList beforePause = run.commands;
-    QTest::qWait(2000);
+    const double gameTimeAtPause = run.gameTime();
+    QTest::qWait(kPauseMs);
     EXPECT_EQ(run.commands, beforePause) << "no tick while paused";
+    EXPECT_EQ(run.gameTime(), gameTimeAtPause) << "the game's time stands still while paused";
     run.host.call(QStringLiteral("pauza"));
 
-    ASSERT_TRUE(run.waitForCommand(QStringLiteral("FINISH LOST"), 4000)) << qPrintable(run.commands.join(u','));
+    // Bounded by the machine's pace: a busy machine holds the game's time back.
+    ASSERT_TRUE(run.waitForCommand(QStringLiteral("FINISH LOST"), 20000)) << qPrintable(run.commands.join(u','));
     EXPECT_EQ(run.ticks(), (QStringList{QStringLiteral("TIME 2"), QStringLiteral("TIME 1"), QStringLiteral("TIME 0")}));
-    const qint64 second = run.cameAt(QStringLiteral("TIME 0")) - run.cameAt(QStringLiteral("TIME 1"));
-    EXPECT_GE(second, 900) << "one tick a second";
-    EXPECT_LE(second, 2000);
+    // A tick on each whole second of the game's time, in the step of its
+    // clock that passes it (a step early when the exercise started the clock
+    // between two steps). The game's time is the wall clock's at tempo 1,
+    // held back only by a stalled machine, and the pause did not count.
+    const double start = run.gameTimeAt(QStringLiteral("TIME 2"));
+    for (const int second : {1, 2}) {
+        const QString tick = QStringLiteral("TIME %1").arg(2 - second);
+        SCOPED_TRACE(tick.toStdString());
+        EXPECT_GT(run.gameTimeAt(tick) - start, 1000.0 * second - kLongestClockStepMs);
+        EXPECT_LT(run.gameTimeAt(tick) - start, 1000.0 * second + kLongestClockStepMs);
+    }
+    const double gameSpan = run.gameTimeAt(QStringLiteral("TIME 0")) - start;
+    const qint64 wallSpan = run.cameAt(QStringLiteral("TIME 0")) - run.cameAt(QStringLiteral("TIME 2"));
+    EXPECT_GE(wallSpan, gameSpan + kPauseMs - kLongestClockStepMs) << "the pause did not count, the game never ran ahead";
     EXPECT_EQ(run.commands.mid(run.commands.size() - 2),
               (QStringList{QStringLiteral("TIME END"), QStringLiteral("FINISH LOST")}))
         << "time out with nothing answered";

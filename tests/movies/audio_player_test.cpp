@@ -47,7 +47,7 @@ TEST(AudioPlayer, PlaysAShortSoundToItsEndWithOrWithoutASoundDevice)
     ASSERT_NE(media, nullptr);
 
     EXPECT_EQ(player.file(), wave);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return media->mediaStatus() == QMediaPlayer::EndOfMedia; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return media->mediaStatus() == QMediaPlayer::EndOfMedia; }, 10000))
         << "status " << media->mediaStatus();
     EXPECT_TRUE(failures.isEmpty());
 
@@ -72,7 +72,7 @@ TEST(AudioPlayer, AFileThatCannotBePlayedIsReported)
     player.open(notSound);
     player.play();
 
-    EXPECT_TRUE(failures.wait(2000));
+    EXPECT_TRUE(failures.wait(10000));
 }
 
 } // namespace

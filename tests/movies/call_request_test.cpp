@@ -49,6 +49,20 @@ TEST(CallRequest, HasTheExactFormatAndEscapesValues)
                              "<string>1</string><string>&lt;&amp;&gt;</string></arguments></invoke>"));
 }
 
+// One control character from a damaged text voided the whole call: the
+// movie got none of the other arguments.
+TEST(CallRequest, CarriesEveryTextXmlCanHoldAndDropsTheRest)
+{
+    const QString sent = QStringLiteral("a\x01" "b\r\nc\td") + QChar(0xFFFF) + QChar(0xD800) + QStringLiteral("e😀]]>");
+    const QString arrives = QStringLiteral("ab\r\nc\tde😀]]>");
+    QString function;
+    QStringList arguments;
+    ASSERT_TRUE(rozbierzZapytanie(zapytanieWywolania(QStringLiteral("f"), {sent, QStringLiteral("2")}), function,
+                                  arguments));
+    EXPECT_EQ(arguments, (QStringList{arrives, QStringLiteral("2")}));
+    EXPECT_EQ(trescOdpowiedzi(odpowiedzWywolania(sent)), arrives);
+}
+
 TEST(CallRequest, ReadsEveryEntityAWriterMayUse)
 {
     QString function;

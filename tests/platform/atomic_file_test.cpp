@@ -123,8 +123,11 @@ TEST(AtomicFile, RemovesOnlyTheLeftoversOfKilledSaves)
 {
     QTemporaryDir dir;
     const QStringList leftovers = {QStringLiteral(".profiles.ini.kordela-save-Ab12Cd"),
-                                   QStringLiteral(".001.ini.kordela-save-ZZZZZZ")};
+                                   QStringLiteral(".001.ini.kordela-save-ZZZZZZ"), QStringLiteral(".001.ini.kordela-lock"),
+                                   QStringLiteral(".profiles.ini.kordela-lock.rmlock"),
+                                   QStringLiteral(".000.ini.kordela-lock.rmlock.rmlock.rmlock")};
     const QStringList others = {QStringLiteral("001.ini"), QStringLiteral("profiles.ini.kordela-save-Ab12Cd"),
+                                QStringLiteral("001.ini.kordela-lock"), QStringLiteral(".kordela-lock"),
                                 QStringLiteral(".001.ini.kordela-save-Ab12C"), QStringLiteral(".001.ini.kordela-save-Ab12C!"),
                                 QStringLiteral(".kordela-save-Ab12Cd")};
     for (const QString &name : leftovers + others)
@@ -132,7 +135,7 @@ TEST(AtomicFile, RemovesOnlyTheLeftoversOfKilledSaves)
     QDir().mkpath(dir.filePath(QStringLiteral(".sub.kordela-save-AAAAAA")));
     writeFile(dir.filePath(QStringLiteral("sub/.001.ini.kordela-save-AAAAAA")), "x");
 
-    EXPECT_EQ(removeLeftoverSaveFiles(dir.path()), 2);
+    EXPECT_EQ(removeLeftoverSaveFiles(dir.path()), 5);
     QStringList expected = others;
     expected << QStringLiteral(".sub.kordela-save-AAAAAA") << QStringLiteral("sub");
     expected.sort();

@@ -87,8 +87,8 @@ TEST(AtomicSave, KilledSaverLeavesAWholeFile)
         newest = found;
     }
     EXPECT_GT(newest, 0) << "the saver never saved";
-    // What the kills left besides the file: temporary files only, which the
-    // start-up clean-up removes.
+    // What the kills left besides the file: temporary files and the killed
+    // save's lock, which the start-up clean-up removes.
     removeLeftoverSaveFiles(folder);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("000.ini")});

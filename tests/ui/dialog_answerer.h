@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Answers the program's dialogs that the code under test opens, the way a
-// user would: by clicking the button of the answer. Records each text shown.
+// user would: by clicking the button of the answer. Records each text shown;
+// a dialog shown after the answers ran out fails the test and is closed.
 class DialogAnswerer
 {
 public:

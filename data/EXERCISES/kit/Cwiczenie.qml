@@ -207,6 +207,7 @@ Rectangle {
 
     CzasGry {
         id: czas
+        objectName: "czasGry"
         plynie: gra.czasPlynie
         tempo: gra.tempo
         onUplynelo: (ms) => zegar.uplyw(ms)
