@@ -14,6 +14,7 @@
 #include "session/launch_calls.h"
 #include "session/progress_service.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -61,6 +62,11 @@ SterowanieGra::~SterowanieGra()
 void SterowanieGra::ustawSladTestowy(std::function<void(const QString &)> slad)
 {
     m_slad = std::move(slad);
+}
+
+void SterowanieGra::ustawZegarGry(CzasGry::Zegar zegar)
+{
+    m_czasGry = CzasGry(std::move(zegar));
 }
 
 TCwiczenie &SterowanieGra::biezace()
@@ -127,6 +133,7 @@ void SterowanieGra::UruchomCwiczenie()
         return;
     }
     m_okno.odtworz(FilmGry::sfGra);
+    m_czasGry.start();
 
     // An attempt that could not be stored is not shown as one.
     int &proby = cw.postepProby[std::size_t(cw.poziom)];
@@ -251,6 +258,7 @@ void SterowanieGra::zalogujGracza()
 
 void SterowanieGra::wznow()
 {
+    m_czasGry.wznow();
     m_stan.czyPauza = false;
     m_biurko.ustawPrzycisk(PrzyciskBiurka::bPauza, true);
     m_okno.pokazFilm(FilmGry::sfGra, true);
@@ -263,6 +271,7 @@ void SterowanieGra::bPauzaClick()
 {
     m_okno.wywolaj(FilmGry::sfGra, QStringLiteral("pauza"));
     GrajKlikniecie();
+    m_czasGry.pauza();
     m_stan.czyPauza = true;
     m_biurko.ustawPrzycisk(PrzyciskBiurka::bPauza, false);
     m_okno.wczytajFilm(FilmGry::sfPauza, m_stan.folderCwiczen + QStringLiteral("blank.swf"));
@@ -343,6 +352,11 @@ TKontekstWyniku SterowanieGra::kontekstWyniku()
     return TKontekstWyniku{m_stan.cwiczenia, m_stan.nrCwiczenia, m_stan.czyGraTrwa, *this,
                            [this](TRodzajPostepu rodzaj, BladZapisu *blad) {
                                return m_postep.zapiszBezZglaszania(rodzaj, blad);
+                           },
+                           [this](WpisHistorii wpis) {
+                               wpis.czas = QDateTime::currentSecsSinceEpoch();
+                               wpis.sekundy = m_czasGry.sekundy();
+                               m_postep.dopiszDoHistorii(wpis);
                            }};
 }
 

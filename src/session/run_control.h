@@ -3,6 +3,7 @@
 #include "players/results.h"
 #include "session/clock.h"
 #include "session/movie_commands.h"
+#include "session/play_time.h"
 
 #include <QString>
 
@@ -31,6 +32,8 @@ public:
 
     // Where "TEST" trace lines go: the developers' panel of the main window.
     void ustawSladTestowy(std::function<void(const QString &)> slad);
+    // The clock that times the games for the history (tests give their own).
+    void ustawZegarGry(CzasGry::Zegar zegar);
 
     // Launches the current exercise at its level's option values.
     void UruchomCwiczenie();
@@ -77,7 +80,8 @@ private:
     PortBiurka &m_biurko;
     DialogPort &m_dialogi;
     SerwisPostepu &m_postep;
-    // The clock of the current run.
+    // The clock of the current run, and how long it has been played.
     ZegarCwiczenia m_zegar;
+    CzasGry m_czasGry;
     std::function<void(const QString &)> m_slad;
 };
