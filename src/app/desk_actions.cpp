@@ -29,13 +29,6 @@ T_frmModalne *otwarteOpcjeSystemowe()
     return nullptr;
 }
 
-// A press of the button, as the mouse would make it.
-void nacisnij(TSkrimButton *przycisk)
-{
-    GrajKlikniecie();
-    Q_EMIT przycisk->clicked();
-}
-
 void odpowiedzOknu(T_frmModalne *okno, int odpowiedz)
 {
     GrajKlikniecie();
@@ -90,9 +83,9 @@ void ZakonczDodawanieGracza(bool ok)
             continue;
         // OK takes a name and a mode; until both are given it cannot be pressed.
         if (!ok)
-            nacisnij(dodawanie->bAnuluj);
+            dodawanie->bAnuluj->click();
         else if (dodawanie->bOk->isEnabled())
-            nacisnij(dodawanie->bOk);
+            dodawanie->bOk->click();
     }
 }
 
@@ -187,6 +180,9 @@ bool AkcjeBiurka::WybierzNastepny()
 bool AkcjeBiurka::AkcjaPauza()
 {
     if (!dzialaBiurko() || m_stan.oknoModalneOtwarte() || m_stan.ekranBiurka != kEkranGra)
+        return false;
+    // A finished game has nothing to pause, as its greyed Pauza says.
+    if (!m_stan.czyPauza && !m_stan.czyGraTrwa)
         return false;
     if (m_stan.czyPauza)
         m_sterowanie->bDalejClick();

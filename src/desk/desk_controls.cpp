@@ -245,6 +245,10 @@ void TfrmBiurko::polaczKontrolki()
                 (m_sterowanie->*akcja)();
         });
     };
+    // These handlers play the click sound themselves, where their order wants
+    // it; the logo plays none.
+    for (TSkrimButton *sam : {bStart, bDalej, bPauza, bWybierzCw, bZamknij, pLogo})
+        sam->setClickSound(false);
     doSterowania(bStart, &SterowanieGra::bStartClick);
     doSterowania(bDalej, &SterowanieGra::bDalejClick);
     doSterowania(bPauza, &SterowanieGra::bPauzaClick);

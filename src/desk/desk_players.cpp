@@ -4,6 +4,7 @@
 #include "platform/dialog_port.h"
 #include "players/profiles.h"
 #include "session/app_state.h"
+#include "session/player_order.h"
 #include "session/progress_service.h"
 #include "ui/drawn_list.h"
 #include "ui/skin_picture_store.h"
@@ -39,8 +40,7 @@ void TfrmBiurko::wypelnijListeGraczy()
 {
     // The names keep the file's order in the state; the list shows them sorted.
     lbListaGraczy->clear();
-    lbListaGraczy->addItems(m_stan.gracze.nazwyGraczy);
-    lbListaGraczy->sortItems();
+    lbListaGraczy->addItems(nazwyWKolejnosciListy(m_stan.gracze.nazwyGraczy));
 }
 
 void TfrmBiurko::bDodajClick()

@@ -10,6 +10,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QShowEvent>
 
 #include <utility>
 
@@ -210,6 +211,11 @@ void TfrmBiurko::pLogoClick()
 void TfrmBiurko::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The window system shows the desk again when the program is restored
+    // from the taskbar: that changes nothing, least of all a running game
+    // (refreshing the desk would hide its clock and enable Dalej).
+    if (event->spontaneous())
+        return;
     if (m_stan.ekranBiurka != kEkranGracze)
         PokazOpisCwiczenia();
     if (m_stan.ekranBiurka == kEkranCwiczenia)

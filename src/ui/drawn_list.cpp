@@ -138,8 +138,6 @@ ListaRysowana::ListaRysowana(Rodzaj rodzaj, QWidget *rodzic)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(17);
     setFont(font);
-    if (rodzaj == Rodzaj::Gracze)
-        setSortingEnabled(true);
 }
 
 void ListaRysowana::ustawTlo(const QPixmap &kafelek)

@@ -11,9 +11,9 @@
 // The desk's list of players or of exercises, drawn by the program: blue
 // names on a tiled picture, no frame, no scroll bars, and the selected line
 // white with a green double underline. The player list puts each player's
-// mode icon before the name and keeps the names sorted. It shows whole lines
-// only; having no scroll bars, it marks in the strip left below them, with
-// small arrows, that more lines lie above or below.
+// mode icon before the name; its owner adds the names in the order to show.
+// It shows whole lines only; having no scroll bars, it marks in the strip
+// left below them, with small arrows, that more lines lie above or below.
 class ListaRysowana : public QListWidget
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "ui/edition_picture_store.h"
 
 #include "content/skin_names.h"
+#include "session/bgr_colour.h"
 
 #include <QPainter>
 
@@ -34,7 +35,7 @@ QList<QPixmap> TfrmPicturesPA::imageList() const
             continue;
         }
         QPixmap onBackground(icon.size());
-        onBackground.fill(QColor::fromRgb(kImageListBackground));
+        onBackground.fill(kolorBGR(kImageListBackground));
         QPainter painter(&onBackground);
         painter.drawPixmap(0, 0, icon);
         painter.end();

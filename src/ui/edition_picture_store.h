@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QPixmap>
-#include <QRgb>
 #include <QString>
 
 // The edition store: the pictures that make one edition of the program (desk
@@ -13,8 +12,9 @@
 class TfrmPicturesPA
 {
 public:
-    // Background and blend colour of the image list.
-    static constexpr QRgb kImageListBackground = 0xFFFBF4F4;
+    // Background and blend colour of the image list, as 0x00BBGGRR (a pale
+    // blue-grey).
+    static constexpr int kImageListBackground = 0xFBF4F4;
 
     TfrmPicturesPA() = default;
 

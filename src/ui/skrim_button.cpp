@@ -97,12 +97,18 @@ void TSkrimButton::mouseReleaseEvent(QMouseEvent *event)
     if (click) {
         // a click handler may close the window that owns the button
         const QPointer<TSkrimButton> alive(this);
-        GrajKlikniecie();
-        Q_EMIT clicked();
+        this->click();
         if (!alive)
             return;
     }
     display(m_over);
+}
+
+void TSkrimButton::click()
+{
+    if (m_clickSound)
+        GrajKlikniecie();
+    Q_EMIT clicked();
 }
 
 void TSkrimButton::display(const QPixmap &picture)

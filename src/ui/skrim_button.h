@@ -41,6 +41,12 @@ public:
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
+    // A button whose handler plays the click sound itself, at its own moment
+    // (after a question, only when closing), or plays none, does not click.
+    void setClickSound(bool clickSound) { m_clickSound = clickSound; }
+    // A click, as the mouse makes it: the click sound, then clicked().
+    void click();
+
     QPixmap displayedPicture() const { return m_shown; }
 
 Q_SIGNALS:
@@ -57,6 +63,7 @@ private:
     void display(const QPixmap &picture);
     void fitSize();
 
+    bool m_clickSound = true;
     QPixmap m_enabled;
     QPixmap m_over;
     QPixmap m_down;

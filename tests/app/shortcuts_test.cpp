@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "desk/add_player_dialog.h"
+#include "desk/game_window.h"
 #include "desk/desk_window.h"
 #include "dialog_answerer.h"
 #include "sample_installation.h"
@@ -312,6 +313,14 @@ TEST_F(Program, ArrowsWrapInTheExerciseListAndF5PausesAndResumes)
     QTest::keyClick(&desk(), Qt::Key_Escape);
     EXPECT_EQ(user.shownTexts(), QStringList{state().teksty.WYJSCIE_Z_CWICZENIA});
     EXPECT_EQ(state().ekranBiurka, 3);
+
+    // Once the game has ended there is nothing to pause.
+    TfrmGra *game = desk().findChild<TfrmGra *>();
+    ASSERT_NE(game, nullptr);
+    Q_EMIT game->sfGra->OnFSCommand(QStringLiteral("FINISH"), QStringLiteral("NEUTRAL"));
+    ASSERT_FALSE(state().czyGraTrwa);
+    QTest::keyClick(&desk(), Qt::Key_F5);
+    EXPECT_FALSE(state().czyPauza);
 }
 
 TEST_F(Program, StartUpShowsTheViewThePlayersNeedAndCentresTheDesk)

@@ -11,6 +11,7 @@
 #include "platform/dialog_port.h"
 #include "platform/movie_host.h"
 #include "session/app_state.h"
+#include "session/click_sound.h"
 #include "sample_installation.h"
 #include "test_files.h"
 #include "ui/drawn_list.h"
@@ -224,7 +225,11 @@ void FirstSession::logIn()
 // Start plays exercise 1's movie in the exercise window over the desk.
 void FirstSession::startExercise1()
 {
+    int clicks = 0;
+    ustawDzwiekKlikniecia([&clicks] { ++clicks; });
     ASSERT_NO_FATAL_FAILURE(click(desk().bStart));
+    EXPECT_EQ(clicks, 1) << "one click sound for one press";
+    ustawDzwiekKlikniecia({});
     ASSERT_EQ(state().ekranBiurka, kEkranGra);
     EXPECT_EQ(desk().obrazWarstwy(), QStringLiteral("pTloGraTN")) << "the learning level's desk";
     EXPECT_TRUE(state().czyGraTrwa);
@@ -242,6 +247,15 @@ void FirstSession::startExercise1()
     // clock runs on the desk's thermometer meanwhile.
     ASSERT_TRUE(QTest::qWaitFor([this] { return phase() == u"odpowiedz"; }, kLongWait)) << qPrintable(phase());
     EXPECT_TRUE(desk().imgTermometrNad->isVisible());
+
+    // Minimised and restored mid-game, the desk stays as the game left it.
+    main->showMinimized();
+    QTest::qWait(50);
+    main->showNormal();
+    QTest::qWait(50);
+    EXPECT_TRUE(desk().imgTermometrNad->isVisible()) << "the clock stays";
+    EXPECT_FALSE(desk().bDalej->isEnabled()) << "the movie has not asked for the check yet";
+    EXPECT_EQ(state().ekranBiurka, kEkranGra);
     const QImage frame = game->sfGra->quickWidget()->grabFramebuffer();
     ASSERT_FALSE(frame.isNull());
     EXPECT_NE(frame.pixel(5, 5), frame.pixel(frame.width() / 2, frame.height() / 2)) << "the movie draws";
@@ -287,8 +301,20 @@ void FirstSession::playAgainAndLeave()
     EXPECT_TRUE(QTest::qWaitFor([this] { return phase() == u"pokaz"; }, kLongWait)) << qPrintable(phase());
     EXPECT_EQ(exercise1().postepProby[kPoziomNauki], 2);
 
+    // The leave button clicks only once the question is answered Tak; the
+    // dialog's own buttons click as every button does.
+    int clicks = 0;
+    ustawDzwiekKlikniecia([&clicks] { ++clicks; });
+    {
+        DialogAnswerer user({OdpowiedzNie});
+        ASSERT_NO_FATAL_FAILURE(click(desk().bWybierzCw));
+        EXPECT_EQ(state().ekranBiurka, kEkranGra);
+    }
+    EXPECT_EQ(clicks, 1) << "only the dialog's Nie";
     DialogAnswerer user({OdpowiedzTak});
     ASSERT_NO_FATAL_FAILURE(click(desk().bWybierzCw));
+    EXPECT_EQ(clicks, 3) << "the dialog's Tak, then the leave itself";
+    ustawDzwiekKlikniecia({});
     EXPECT_EQ(user.shownTexts(), QStringList{state().teksty.WYJSCIE_Z_CWICZENIA});
     EXPECT_EQ(state().ekranBiurka, kEkranCwiczenia);
     EXPECT_FALSE(game->isVisible());

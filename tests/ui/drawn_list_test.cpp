@@ -106,16 +106,18 @@ TEST(DrawnList, ClicksAndArrowKeysRunTheClickHandling)
     EXPECT_EQ(doubleClicks.count(), 1);
 }
 
-TEST(DrawnList, PlayerListStaysSortedAtTheLineHeight)
+// The desk gives the names in a Polish reader's order; the list keeps it
+// (its own sort would compare character codes).
+TEST(DrawnList, PlayerListKeepsTheGivenOrderAtTheLineHeight)
 {
     ListaRysowana list(ListaRysowana::Rodzaj::Gracze);
-    fill(list, {QStringLiteral("Zosia"), QStringLiteral("Ala"), QStringLiteral("Ola")});
-    list.addItem(QStringLiteral("Bartek"));
+    fill(list, {QStringLiteral("adam"), QStringLiteral("Bartek"), QStringLiteral("Łucja")});
+    list.addItem(QStringLiteral("ola"));
     QStringList shown;
     for (int i = 0; i < list.count(); ++i)
         shown << list.item(i)->text();
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("Ala"), QStringLiteral("Bartek"), QStringLiteral("Ola"),
-                                  QStringLiteral("Zosia")}));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("adam"), QStringLiteral("Bartek"), QStringLiteral("Łucja"),
+                                  QStringLiteral("ola")}));
     EXPECT_EQ(list.visualItemRect(list.item(2)), QRect(0, 38, list.viewport()->width(), 19));
 }
 

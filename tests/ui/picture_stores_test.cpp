@@ -136,7 +136,7 @@ TEST_F(PictureStores, ImageListLaysTheModeIconsOnItsBackground)
     ASSERT_EQ(list.size(), 2);
     const QImage standard = list[0].toImage();
     EXPECT_EQ(standard.height(), 14);
-    EXPECT_EQ(standard.pixel(0, 0), TfrmPicturesPA::kImageListBackground);
+    EXPECT_EQ(standard.pixel(0, 0), qRgb(0xF4, 0xF4, 0xFB));
     EXPECT_EQ(standard.pixel(8, 7), qRgb(0, 0, 255));
     EXPECT_EQ(list[1].toImage().pixel(0, 0), QColor(Qt::green).rgb());
 }
