@@ -19,6 +19,7 @@
 #include "session/progress_service.h"
 #include "session/run_control.h"
 #include "session/save_failure_report.h"
+#include "teacher/teacher_window.h"
 #include "ui/dialogs.h"
 #include "ui/screen_of.h"
 #include "ui/skin_picture_store.h"
@@ -109,6 +110,8 @@ void TfrmMain::UtworzBiurko()
     m_dialogi->ustawOkna(this, m_biurko);
     m_biurko->ustawPrzywracanieKursora([this] { PrzywrocKursor(); });
     m_biurko->ustawOknoDodawaniaGracza([this] { return PokazDodawanieGracza(*m_obrazki, m_stan, m_biurko); });
+    m_biurko->ustawOknoNauczyciela([this] { PokazOknoNauczyciela(); });
+    m_skroty->ustawOknoNauczyciela([this] { PokazOknoNauczyciela(); });
 }
 
 void TfrmMain::UtworzOknoGry()
@@ -120,6 +123,21 @@ void TfrmMain::UtworzOknoGry()
     m_sterowanie->ustawSladTestowy([this](const QString &linia) { m_panelTesty->Memo1->setPlainText(linia); });
     m_biurko->ustawSterowanie(m_sterowanie.get());
     m_akcje->ustawBiurko(m_biurko, m_sterowanie.get());
+}
+
+void TfrmMain::PokazOknoNauczyciela()
+{
+    if (!m_oknoNauczyciela) {
+        ZrodloKlasy zrodlo{m_stan.folderProgramu, m_stan.folderProfili, true};
+        // A window of its own over the desk; it goes with the main window.
+        m_oknoNauczyciela = new OknoNauczyciela(std::move(zrodlo), this);
+    } else {
+        m_oknoNauczyciela->odswiez();
+    }
+    m_oknoNauczyciela->wybierzGracza(m_stan.gracze.nazwaGracza);
+    m_oknoNauczyciela->show();
+    m_oknoNauczyciela->raise();
+    m_oknoNauczyciela->activateWindow();
 }
 
 void TfrmMain::WczytajGraczy()

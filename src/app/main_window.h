@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class OknoNauczyciela;
 class OknaDialogowe;
 class OdtwarzaczeDzwiekow;
 class QLabel;
@@ -79,6 +80,8 @@ private:
     // False, after telling the user, when the folder is no installation;
     // an incomplete one is listed in one message and start-up goes on.
     bool SprawdzInstalacje();
+    // Opens the teacher's window over the desk, or brings it up read afresh.
+    void PokazOknoNauczyciela();
 
     StanAplikacji m_stan;
     std::unique_ptr<TfrmPicturesPA> m_obrazkiEdycji;
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<AkcjeBiurka> m_akcje;
     std::unique_ptr<TObslugaKomunikatow> m_skroty;
     TfrmBiurko *m_biurko = nullptr;
+    OknoNauczyciela *m_oknoNauczyciela = nullptr;
     PanelTesty *m_panelTesty = nullptr;
     KursoryProgramu m_kursory;
     QLabel *Image1 = nullptr; // the backdrop picture, stretched over the window

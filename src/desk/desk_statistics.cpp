@@ -55,6 +55,7 @@ void TfrmBiurko::PokazStatystyki()
         staty->show();
         staty->setEnabledState(staty->tag() != poziom);
     }
+    bNauczyciel->show();
     const int wierszy = int(m_stan.cwiczenia.size());
     {
         // A smaller maximum may move the position; the page is built below.

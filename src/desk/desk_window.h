@@ -66,6 +66,8 @@ public:
     void ustawOknoDodawaniaGracza(OknoDodawaniaGracza okno);
     void ustawPrzywracanieKursora(std::function<void()> przywroc);
     void ustawOtwieranieStron(std::function<void(const QUrl &)> otworz);
+    // The teacher's window, opened from the statistics view.
+    void ustawOknoNauczyciela(std::function<void()> otworz);
 
     // The lists filled from the state: the offered exercises, the players' names.
     void wypelnijListeGier();
@@ -190,6 +192,8 @@ public:
     TSkrimButton *bStatyTrudny;
     TSkrimButton *bStatyUzytkownika;
     TSkrimButton *bStatyNauka;
+    // Ours, not the desk's: opens the teacher's window from the statistics.
+    TSkrimButton *bNauczyciel;
     QScrollBar *sbNotatnik;
     QWidget *panPobierzOpcje;
     QLabel *pPobierzOpcje;
@@ -253,6 +257,7 @@ private:
     OknoDodawaniaGracza m_oknoDodawania;
     std::function<void()> m_przywrocKursor;
     std::function<void(const QUrl &)> m_otworzStrone;
+    std::function<void()> m_oknoNauczyciela;
 
     // The record index of each line of the exercise list.
     std::vector<int> m_cwiczeniaListy;

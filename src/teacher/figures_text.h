@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// How the teacher's window and the reports write their figures; "–" where
+// there is nothing to show.
+QString tekstDaty(qint64 czas);          // "09.03.2025"
+QString tekstProcentu(int procent);      // "67 %"; -1: none
+QString tekstPodpoziomu(int podpoziom);  // "4"; -1: none
