@@ -87,7 +87,8 @@ QChart *utworzWykresPostepu(const GraczKlasy &gracz, const CwiczenieKlasy &cwicz
     osCzasu->setRange(QDateTime::fromSecsSinceEpoch(poczatek), QDateTime::fromSecsSinceEpoch(teraz));
     wykres->addAxis(osCzasu, Qt::AlignBottom);
 
-    QValueAxis *osPodpoziomu = osWartosci(QStringLiteral("Podpoziom"), 9, 10, kKolorPodpoziomu);
+    // Every third sub-level: ten labels would not fit the height of a printed chart.
+    QValueAxis *osPodpoziomu = osWartosci(QStringLiteral("Podpoziom"), 9, 4, kKolorPodpoziomu);
     QValueAxis *osWygranych = osWartosci(QStringLiteral("Wygrane (%)"), 100, 6, kKolorWygranych);
     wykres->addAxis(osPodpoziomu, Qt::AlignLeft);
     wykres->addAxis(osWygranych, Qt::AlignRight);

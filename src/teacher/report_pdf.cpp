@@ -59,7 +59,7 @@ void opiszGracza(StronyRaportu &strony, const Klasa &klasa, const GraczKlasy &gr
                            tekstPodpoziomu(k.podpoziom), tekstDaty(k.ostatnio)});
         const QString opis = podsumowanieCwiczenia(wynikiCwiczenia(gracz, cw.id, od));
         if (!opis.isEmpty())
-            podsumowania.append(tytulWykresu(cw) + QStringLiteral(": ") + opis);
+            podsumowania.append(tytulWykresu(cw) + QStringLiteral(" – ") + opis);
     }
     if (wiersze.empty()) {
         strony.akapit(QStringLiteral("W tym okresie nie ma wyników."));

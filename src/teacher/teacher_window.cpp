@@ -209,7 +209,8 @@ void OknoNauczyciela::wypelnijCwiczeniaGracza()
             }
         }
     }
-    const int poprzednie = m_cwiczenie->findData(wybrane);
+    // The same exercise for the next child when they played it, else their most played.
+    const int poprzednie = wybrane.isEmpty() ? -1 : m_cwiczenie->findData(wybrane);
     m_cwiczenie->setCurrentIndex(poprzednie >= 0 ? poprzednie : std::min(1, m_cwiczenie->count() - 1));
     pokazWykres();
 }

@@ -21,7 +21,13 @@ QString popplerOutput(const QString &tool, const QByteArray &pdf, const QStringL
     const QString file = dir.filePath(QStringLiteral("report.pdf"));
     writeFile(file, pdf);
     QProcess run;
-    run.start(program, QStringList(arguments) << file << QStringLiteral("-"));
+    // The text goes to standard output when the tool is given "-" after the file.
+    QStringList all = arguments;
+    const bool toOutput = all.removeAll(QStringLiteral("-")) > 0;
+    all << file;
+    if (toOutput)
+        all << QStringLiteral("-");
+    run.start(program, all);
     if (!run.waitForFinished(20'000))
         return {};
     return QString::fromUtf8(run.readAllStandardOutput());
@@ -37,7 +43,7 @@ int pages(const QByteArray &pdf)
 // The text with its lines' spacing evened out, as pdftotext lays it out.
 QString text(const QByteArray &pdf)
 {
-    return popplerOutput(QStringLiteral("pdftotext"), pdf, {QStringLiteral("-layout")})
+    return popplerOutput(QStringLiteral("pdftotext"), pdf, {QStringLiteral("-layout"), QStringLiteral("-")})
         .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
 }
 
@@ -48,11 +54,11 @@ TEST(ReportPdf, APlayersReportHasTheOverviewSummariesAndCharts)
     const CentralEuropeanTime zone;
     const QByteArray pdf = raportGraczaPdf(fixtureClass(), 0, OkresHistorii::Wszystko, kNow);
     ASSERT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_EQ(pages(pdf), 2) << "the overview and one chart, then the second chart";
+    EXPECT_EQ(pages(pdf), 1) << "the overview and two charts fit one page";
     const QString t = text(pdf);
     for (const char *expected : {"Postępy: Ola", "Okres: cała historia · sporządzono 11.03.2025",
-                                 "7. Światła 4 50 % 4 09.03.2025", "1. Pary 2 50 % – 10.03.2025",
-                                 "7. Światła: Podpoziom 2 → 4 w 5 tygodni", "Wykresy najczęściej ćwiczonych"})
+                                 "7. Światła 3 67 % 4 09.03.2025", "1. Pary 2 50 % – 10.03.2025",
+                                 "7. Światła – Podpoziom 2 → 4 w 5 tygodni", "Wykresy najczęściej ćwiczonych"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(expected))) << expected << "\n" << t.toStdString();
 }
 

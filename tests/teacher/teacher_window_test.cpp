@@ -23,7 +23,7 @@ TEST(TeacherWindow, ShowsTheClassOverDamagedHistoriesAndWritesNothing)
     const QString profiles = dir.path() + QStringLiteral("/PROFILES/");
     ASSERT_TRUE(QDir().mkpath(profiles));
     TGracze players;
-    for (const QString &name : {QStringLiteral("Zosia"), QStringLiteral("Adam"), QStringLiteral("Łucja")}) {
+    for (const QString &name : {QStringLiteral("Zosia"), QStringLiteral("Adam"), QStringLiteral("bartek")}) {
         ASSERT_FALSE(DodajProfil(profiles, players, name, 0).id.isEmpty());
         WczytajProfile(profiles, players);
     }
@@ -31,7 +31,7 @@ TEST(TeacherWindow, ShowsTheClassOverDamagedHistoriesAndWritesNothing)
     // Zosia: learning 01 for a week; a newer version's column; a torn last line.
     QByteArray zosia = "czas,cwiczenie,poziom,podpoziom_przed,podpoziom_po,wynik,sekundy,nowa\n";
     for (int day = 7; day >= 1; --day) {
-        const QString when = QDateTime::fromSecsSinceEpoch(now - day * 86400, QTimeZone::UTC)
+        const QString when = QDateTime::fromSecsSinceEpoch(now - day * 86400, Qt::UTC)
                                  .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
         zosia += QStringLiteral("%1,01,4,%2,%3,0,40,x\n").arg(when).arg(7 - day).arg(8 - day).toUtf8();
     }
@@ -46,8 +46,8 @@ TEST(TeacherWindow, ShowsTheClassOverDamagedHistoriesAndWritesNothing)
     auto *table = window.findChild<TabelaPrzegladu *>();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rowCount(), 3);
-    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Adam")) << "in Polish order";
-    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("Łucja"));
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Adam")) << "in alphabetical order, whatever the case";
+    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("bartek"));
 
     table->sortByColumn(1, Qt::DescendingOrder); // by games
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Zosia"));

@@ -13,15 +13,15 @@
 namespace {
 
 const char *const kImiona[] = {"Ala", "Bartek", "Celina", "Darek", "Ewa", "Franek", "Gosia", "Henio", "Iga",
-                               "Janek", "Kasia", "Leon", "Łucja", "Michał", "Nina", "Olek", "Patrycja", "Radek",
-                               "Sylwia", "Tomek", "Urszula", "Wojtek", "Zosia", "Żaneta", "Igor", "Marta",
+                               "Janek", "Kasia", "Leon", "Lucja", "Michal", "Nina", "Olek", "Patrycja", "Radek",
+                               "Sylwia", "Tomek", "Urszula", "Wojtek", "Zosia", "Zaneta", "Igor", "Marta",
                                "Piotr", "Ola", "Kuba", "Lena"};
 
 QString imie(int nr)
 {
     const int ile = int(std::size(kImiona));
     const QString imie = QString::fromUtf8(kImiona[nr % ile]);
-    return nr < ile ? imie : imie + QStringLiteral(" %1").arg(nr / ile + 1);
+    return nr < ile ? imie : imie + QString::number(nr / ile + 1);
 }
 
 QString idCwiczenia(int numer)
@@ -54,14 +54,14 @@ std::vector<WpisHistorii> wymyslHistorie(int nrGracza, const UstawieniaKlasy &u,
             const int numer = ulubione[std::size_t(los.bounded(int(ulubione.size())))];
             const bool nauka = numer % 3 != 0;
             int &pp = podpoziom[std::size_t(numer)];
-            const double szansa = std::clamp(talent + (u.dni - d) * 0.004 - (nauka ? pp * 0.03 : 0.0), 0.1, 0.95);
+            const double szansa = std::clamp(talent + (u.dni - d) * 0.004 - (nauka ? pp * 0.05 : 0.0), 0.1, 0.95);
             const double rzut = los.generateDouble();
             const qint8 wynik = rzut < szansa ? 0 : rzut < szansa + 0.08 ? 1 : 2;
             const int przed = pp;
             if (nauka) {
                 int &s = seria[std::size_t(numer)];
                 s = wynik == 0 ? std::max(1, s + 1) : wynik == 2 ? std::min(-1, s - 1) : s;
-                if (s >= 2 && pp < 9) {
+                if (s >= 3 && pp < 9) {
                     ++pp;
                     s = 0;
                 } else if (s <= -2 && pp > 0) {

@@ -9,7 +9,7 @@
 // A made-up class with a plausible history, for the teacher's screenshots
 // and the benchmarks: each child plays most days, a few exercises a day,
 // wins more as they improve, and at the learning level moves up a sub-level
-// after two wins in a row and down after two losses.
+// after three wins in a row and down after two losses.
 
 struct UstawieniaKlasy
 {
