@@ -14,12 +14,12 @@ namespace {
 
 const qint64 kNow = QDateTime::currentSecsSinceEpoch();
 
-// About 137 results a day for a year: 50,000 lines.
+// About 150 results on each day played, for a year: over 50,000 lines, cut to 50,000 where a file is read.
 UstawieniaKlasy aYear()
 {
     UstawieniaKlasy u;
     u.dni = 365;
-    u.gierDziennie = 180;
+    u.gierDziennie = 200;
     return u;
 }
 

@@ -23,7 +23,7 @@ struct LargeClass
         UstawieniaKlasy u;
         u.gracze = 30;
         u.dni = 365;
-        u.gierDziennie = 180;
+        u.gierDziennie = 200;
         ok = zapiszKlase(source.folderProfili, u, kNow);
         klasa = wczytajKlaseZInstalacji(source);
     }

@@ -18,17 +18,20 @@ shot() { import -window root "$out/$1.png"; }
 XDG_DATA_HOME="$data_home" QT_QUICK_BACKEND=software "$program" &
 program_pid=$!
 sleep 4
-# The desk stands at 128,128; the teacher's button at 828,224 of the desk.
+# Log in, then the teacher's button at 839,235 of the desk (which stands at 128,128).
+click $((128 + 956)) $((128 + 734)) 2.5
 shot teacher-0-statistics
-click $((128 + 838)) $((128 + 234)) 2
+click $((128 + 839)) $((128 + 235)) 2.5
 window=$(xdotool search --name "Postępy klasy" | head -1)
-xdotool windowmove "$window" 40 40
+xdotool windowmove "$window" 20 20
 sleep 1
 shot teacher-1-overview
 
-# The whole history of the fourth child in the table, their most played exercise.
-xdotool mousemove 1000 70 click 1 && sleep 0.5 && xdotool key Down Return && sleep 1
-click 120 $((40 + 130)) 1
+# The whole history, and the fourth child of the table.
+click 1181 44 0.7
+xdotool key Down Return
+sleep 1.5
+click 70 206 1.5
 shot teacher-2-chart
 
 # The report is made from the command line, as a teacher's script would.

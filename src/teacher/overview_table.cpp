@@ -1,5 +1,6 @@
 #include "teacher/overview_table.h"
 
+#include "players/history_summary.h"
 #include "teacher/figures_text.h"
 #include "teacher/progress_chart.h"
 
@@ -44,13 +45,17 @@ QColor kolorWygranych(int procent)
     return t < 0.5 ? miesza(zly, sredni, t * 2) : miesza(sredni, dobry, (t - 0.5) * 2);
 }
 
+// Narrow, so that nineteen exercises fit beside the names: the share of
+// wins, the games, and the sub-level when there is one; nothing when the
+// exercise was neither played nor trained.
 QString tekstKomorki(const KomorkaPrzegladu &k)
 {
-    QString tekst = tekstProcentu(procentWygranych(k));
-    tekst += QStringLiteral("\n%1 gier").arg(k.gry);
+    QStringList wiersze;
+    if (k.gry > 0)
+        wiersze << tekstProcentu(procentWygranych(k)) << liczebnik(k.gry, QStringLiteral("gra"), QStringLiteral("gry"), QStringLiteral("gier"));
     if (k.podpoziom >= 0)
-        tekst += QStringLiteral(" · p. %1").arg(k.podpoziom);
-    return tekst;
+        wiersze << QStringLiteral("podp. %1").arg(k.podpoziom);
+    return wiersze.join(u'\n');
 }
 
 } // namespace

@@ -35,7 +35,7 @@ const QString kWyglad = QStringLiteral(
     "QPushButton:hover { background: #ffffff; }"
     "QPushButton:pressed { background: #c9d6e8; }"
     "QComboBox { font: 9pt 'Verdana'; padding: 2px 6px; }"
-    "QTableWidget { background: #ffffff; gridline-color: #c8d0dc; font: 8pt 'Verdana'; }"
+    "QTableWidget { background: #ffffff; gridline-color: #c8d0dc; font: 7pt 'Verdana'; }"
     "QHeaderView::section { background: #c9d6e8; color: #1b3f9e; font: bold 8pt 'Verdana'; border: 0;"
     "  border-right: 1px solid #a9b8cc; padding: 3px; }");
 
@@ -60,7 +60,7 @@ OknoNauczyciela::OknoNauczyciela(ZrodloKlasy zrodlo, QWidget *rodzic)
     // The program's own keys (Enter, arrows, the yes and no letters) stay
     // out of this window: the shortcuts look for this mark.
     setProperty("wlasneKlawisze", true);
-    resize(1180, 860);
+    resize(1240, 900);
     zbudujUklad();
     odswiez();
 }
