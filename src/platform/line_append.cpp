@@ -32,34 +32,6 @@ bool endsWithNewline(int fd, off_t size)
     return read == 1 && last == '\n';
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *next = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, std::size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        next += written;
-        left -= written;
-    }
-    return true;
-}
-
-bool syncData(int fd)
-{
-    while (::fdatasync(fd) != 0) {
-        if (errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
 // A new file's name must survive a power cut as well as its content.
 void syncFolder(const QString &folder)
 {

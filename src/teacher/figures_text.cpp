@@ -16,3 +16,11 @@ QString tekstPodpoziomu(int podpoziom)
 {
     return podpoziom < 0 ? QStringLiteral("–") : QString::number(podpoziom);
 }
+
+QFont czcionkaRaportu(double punkty, bool gruba)
+{
+    QFont czcionka(QStringLiteral("Verdana"));
+    czcionka.setPointSizeF(punkty);
+    czcionka.setBold(gruba);
+    return czcionka;
+}

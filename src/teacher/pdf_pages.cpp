@@ -1,5 +1,7 @@
 #include "teacher/pdf_pages.h"
 
+#include "teacher/figures_text.h"
+
 #include <QChart>
 #include <QGraphicsScene>
 #include <QPdfWriter>
@@ -13,14 +15,6 @@ constexpr double kOdstep = 10;
 constexpr double kWysokoscWiersza = 15;
 const QColor kTloNaglowkaTabeli(0xdd, 0xe3, 0xea);
 const QColor kLiniaTabeli(0xa0, 0xa8, 0xb4);
-
-QFont czcionka(int punkty, bool gruba = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(punkty);
-    f.setBold(gruba);
-    return f;
-}
 
 } // namespace
 
@@ -52,11 +46,11 @@ void StronyRaportu::zmiescLubNowaStrona(double wysokosc)
 
 void StronyRaportu::tytul(const QString &tekst, const QString &podtytul)
 {
-    m_malarz.setFont(czcionka(18, true));
+    m_malarz.setFont(czcionkaRaportu(18, true));
     m_malarz.setPen(Qt::black);
     m_malarz.drawText(QRectF(0, m_y, szerokosc(), 26), Qt::AlignLeft | Qt::AlignVCenter, tekst);
     m_y += 28;
-    m_malarz.setFont(czcionka(10));
+    m_malarz.setFont(czcionkaRaportu(10));
     m_malarz.setPen(QColor(0x44, 0x44, 0x44));
     m_malarz.drawText(QRectF(0, m_y, szerokosc(), 16), Qt::AlignLeft | Qt::AlignVCenter, podtytul);
     m_y += 16 + kOdstep;
@@ -69,7 +63,7 @@ void StronyRaportu::naglowek(const QString &tekst)
     // A heading never stands alone at the foot of a page.
     zmiescLubNowaStrona(20 + 3 * kWysokoscWiersza);
     m_y += kOdstep / 2;
-    m_malarz.setFont(czcionka(12, true));
+    m_malarz.setFont(czcionkaRaportu(12, true));
     m_malarz.setPen(Qt::black);
     m_malarz.drawText(QRectF(0, m_y, szerokosc(), 20), Qt::AlignLeft | Qt::AlignVCenter, tekst);
     m_y += 20 + kOdstep / 2;
@@ -77,7 +71,7 @@ void StronyRaportu::naglowek(const QString &tekst)
 
 void StronyRaportu::akapit(const QString &tekst)
 {
-    m_malarz.setFont(czcionka(10));
+    m_malarz.setFont(czcionkaRaportu(10));
     m_malarz.setPen(Qt::black);
     QTextOption opcje(Qt::AlignLeft);
     opcje.setWrapMode(QTextOption::WordWrap);
@@ -95,7 +89,7 @@ void StronyRaportu::tabela(const QStringList &naglowki, const std::vector<double
         zmiescLubNowaStrona(kWysokoscWiersza);
         if (naglowkowy)
             m_malarz.fillRect(QRectF(0, m_y, szerokosc(), kWysokoscWiersza), kTloNaglowkaTabeli);
-        m_malarz.setFont(czcionka(9, naglowkowy));
+        m_malarz.setFont(czcionkaRaportu(9, naglowkowy));
         m_malarz.setPen(Qt::black);
         double x = 0;
         for (std::size_t i = 0; i < szerokosci.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "teacher/progress_chart.h"
 
 #include "players/history_series.h"
+#include "teacher/figures_text.h"
 
 #include <QChart>
 #include <QDateTime>
@@ -17,14 +18,6 @@ namespace {
 const QColor kKolorPodpoziomu(0x2b, 0x5c, 0x9e);
 const QColor kKolorWygranych(0xd9, 0x7a, 0x1c);
 
-QFont czcionkaWykresu(int punkty, bool gruba = false)
-{
-    QFont czcionka(QStringLiteral("Verdana"));
-    czcionka.setPointSize(punkty);
-    czcionka.setBold(gruba);
-    return czcionka;
-}
-
 void dodajPunkty(QXYSeries *seria, const std::vector<PunktWykresu> &punkty)
 {
     for (const PunktWykresu &p : punkty)
@@ -38,8 +31,8 @@ QValueAxis *osWartosci(const QString &tytul, double maks, int podzialki, const Q
     os->setTickCount(podzialki);
     os->setLabelFormat(QStringLiteral("%d"));
     os->setTitleText(tytul);
-    os->setTitleFont(czcionkaWykresu(8));
-    os->setLabelsFont(czcionkaWykresu(8));
+    os->setTitleFont(czcionkaRaportu(8));
+    os->setLabelsFont(czcionkaRaportu(8));
     os->setLabelsColor(kolor);
     os->setTitleBrush(kolor);
     return os;
@@ -60,8 +53,8 @@ QChart *utworzWykresPostepu(const GraczKlasy &gracz, const CwiczenieKlasy &cwicz
     const qint64 od = poczatekOkresu(okres, teraz);
     auto *wykres = new QChart;
     wykres->setTitle(tytulWykresu(cwiczenie));
-    wykres->setTitleFont(czcionkaWykresu(10, true));
-    wykres->legend()->setFont(czcionkaWykresu(8));
+    wykres->setTitleFont(czcionkaRaportu(10, true));
+    wykres->legend()->setFont(czcionkaRaportu(8));
     wykres->legend()->setAlignment(Qt::AlignBottom);
     wykres->setBackgroundRoundness(0);
     wykres->setMargins(QMargins(4, 4, 4, 4));
@@ -74,7 +67,7 @@ QChart *utworzWykresPostepu(const GraczKlasy &gracz, const CwiczenieKlasy &cwicz
 
     auto *osCzasu = new QDateTimeAxis;
     osCzasu->setFormat(QStringLiteral("dd.MM"));
-    osCzasu->setLabelsFont(czcionkaWykresu(8));
+    osCzasu->setLabelsFont(czcionkaRaportu(8));
     osCzasu->setTickCount(6);
     qint64 poczatek = od;
     if (okres == OkresHistorii::Wszystko) {
