@@ -111,6 +111,9 @@ void OknoNauczyciela::zbudujUklad()
     QPushButton *zamknij = przycisk(QStringLiteral("Zamknij"), this);
     m_komunikat = new QLabel(this);
     m_komunikat->setObjectName(QStringLiteral("komunikat"));
+    // A long path wraps inside the row instead of widening the window.
+    m_komunikat->setWordWrap(true);
+    m_komunikat->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *dol = new QHBoxLayout;
     for (QPushButton *p : {csvWynikowPrzycisk, csvPrzegladuPrzycisk, pdfGraczaPrzycisk, pdfKlasyPrzycisk})
         dol->addWidget(p);
