@@ -73,6 +73,18 @@ void opiszGracza(StronyRaportu &strony, const Klasa &klasa, const GraczKlasy &gr
         strony.akapit(opis);
 }
 
+// The chart of one exercise, when the catalogue still offers it.
+void narysujWykres(StronyRaportu &strony, const Klasa &klasa, const GraczKlasy &gracz, const QString &id,
+                   OkresHistorii okres, qint64 teraz)
+{
+    const auto cw = std::find_if(klasa.cwiczenia.begin(), klasa.cwiczenia.end(),
+                                 [&](const CwiczenieKlasy &c) { return c.id == id; });
+    if (cw == klasa.cwiczenia.end())
+        return;
+    const std::unique_ptr<QChart> wykres(utworzWykresPostepu(gracz, *cw, okres, teraz));
+    strony.wykres(*wykres, kWysokoscWykresu);
+}
+
 template<typename Wypelnij>
 QByteArray pdf(const QString &tytul, Wypelnij wypelnij)
 {
@@ -104,14 +116,8 @@ QByteArray raportGraczaPdf(const Klasa &klasa, int gracz, OkresHistorii okres, q
         if (najczestsze.isEmpty())
             return;
         strony.naglowek(QStringLiteral("Wykresy najczęściej ćwiczonych"));
-        for (const QString &id : najczestsze) {
-            const auto cw = std::find_if(klasa.cwiczenia.begin(), klasa.cwiczenia.end(),
-                                         [&](const CwiczenieKlasy &c) { return c.id == id; });
-            if (cw == klasa.cwiczenia.end())
-                continue;
-            const std::unique_ptr<QChart> wykres(utworzWykresPostepu(g, *cw, okres, teraz));
-            strony.wykres(*wykres, kWysokoscWykresu);
-        }
+        for (const QString &id : najczestsze)
+            narysujWykres(strony, klasa, g, id, okres, teraz);
     });
 }
 
@@ -153,6 +159,10 @@ QByteArray raportKlasyPdf(const Klasa &klasa, OkresHistorii okres, qint64 teraz)
             strony.nowaStrona();
             strony.tytul(g.nazwa, opisOkresu(okres, teraz));
             opiszGracza(strony, klasa, g, od);
+            // One chart a child: the exercise they played most.
+            const QStringList najczestsze = cwiczeniaZWynikami(g.wpisy, od);
+            if (!najczestsze.isEmpty())
+                narysujWykres(strony, klasa, g, najczestsze.first(), okres, teraz);
         }
     });
 }
