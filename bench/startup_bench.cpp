@@ -5,7 +5,9 @@
 // starts, and the steps queued for the shown window (the sounds' start) run
 // at its first turn.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -14,6 +16,9 @@
 #include <csignal>
 #include <fstream>
 #include <string>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -95,6 +100,68 @@ void BM_StartupKordela(benchmark::State &state)
     runStartup(state, KORDELA_PROGRAM, nullptr, nullptr);
 }
 BENCHMARK(BM_StartupKordela)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The update check at start-up against a service that accepts the
+// connection and never answers, and with the check off: the desk must not
+// wait for the service. The program file is a copy beside a service
+// settings file that names the silent service; the installation is the
+// sample one, given as the argument.
+class SilentService
+{
+public:
+    SilentService()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        ::listen(m_socket, 64); // connections wait in the queue, never accepted or answered
+        socklen_t length = sizeof address;
+        ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length);
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentService() { ::close(m_socket); }
+    int port() const { return m_port; }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+}
+
+void BM_StartupWithUpdateCheck(benchmark::State &state)
+{
+    const bool check = state.range(0) != 0;
+    SilentService service;
+    QTemporaryDir programFolder;
+    const QString program = programFolder.filePath(QStringLiteral("kordela"));
+    QFile::copy(QStringLiteral(KORDELA_PROGRAM), program);
+    writeText(programFolder.filePath(QStringLiteral("serwis.ini")),
+              QStringLiteral("[Serwis]\r\nadresSerwisu=https://127.0.0.1:%1\r\n").arg(service.port()).toUtf8());
+    QTemporaryDir dataHome;
+    QTemporaryDir runtime;
+    writeText(dataHome.filePath(QStringLiteral("Kordela 2/mi/PROFILES/fla.set")),
+              QByteArray("[USTAW]\r\nczyAktu=") + (check ? "1" : "0") + "\r\n");
+    setenv("XDG_DATA_HOME", dataHome.path().toUtf8().constData(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.path().toUtf8().constData(), 1);
+    const QByteArray programPath = program.toUtf8();
+    runStartup(state, programPath.constData(), KORDELA_INSTALL_ROOT "/", nullptr);
+}
+BENCHMARK(BM_StartupWithUpdateCheck)
+    ->ArgName("check")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // The yardsticks: a bare window, and one holding an empty QML scene.
 void BM_StartupEmptyQtWindow(benchmark::State &state)

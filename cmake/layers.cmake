@@ -7,10 +7,10 @@
 #   cmake -DKORDELA_SOURCE_DIR=<repository> -P cmake/layers.cmake
 cmake_policy(SET CMP0057 NEW)
 
-set(KORDELA_ROOMS platform content players options session ui desk teacher app)
+set(KORDELA_ROOMS platform content players options online session ui desk teacher app)
 
 # These rooms, and the session tests, run without widgets, movies or sound.
-set(KORDELA_HEADLESS_ROOMS platform content players options session)
+set(KORDELA_HEADLESS_ROOMS platform content players options online session)
 set(KORDELA_WINDOW_HEADERS "<(QtWidgets/|QtQuick|QtQuickWidgets|QtMultimedia|QWidget|QQuick|QMedia|QAudio|QApplication|QLabel|QDialog)")
 # platform's movie host and audio player are the adapters of movies and sound.
 set(KORDELA_WINDOW_ADAPTERS movie_host movie_sandbox movie_bridge keyboard_proxy audio_player)

@@ -1,13 +1,12 @@
 #include "app/backdrop.h"
 
 #include "session/bgr_colour.h"
+#include "session/desk_shape.h"
 
 #include <QPainter>
 
 namespace {
 
-// The desk's own height: taller screens keep their panels visible.
-constexpr int kWysokoscBiurka = 768;
 constexpr int kBokZastepczegoKafla = 10;
 
 bool nazwaWFolderze(const QString &plik)
@@ -40,7 +39,7 @@ QRect GeometriaOknaGlownego(QSize ekran, QRect obszarRoboczy, int typdrap, QSize
 {
     if (typdrap == kDraperiaBrak || obecnyRozmiar.height() <= 0)
         return QRect(QPoint(0, 0), obecnyRozmiar);
-    const int wysokosc = ekran.height() > kWysokoscBiurka ? obszarRoboczy.height() : ekran.height();
+    const int wysokosc = pelnyEkranDlaBiurka(ekran, obszarRoboczy, typdrap) ? ekran.height() : obszarRoboczy.height();
     return QRect(0, 0, ekran.width(), wysokosc);
 }
 

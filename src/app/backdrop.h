@@ -17,8 +17,9 @@ inline constexpr int kDraperiaDomyslna = 3;
 inline constexpr int kDraperiaWybrana = 4;
 
 // The main window's client rectangle each time it becomes active: with a
-// backdrop it covers the screen, but on screens taller than the 768-pixel
-// desk it takes only the work area's height, leaving the panels free.
+// backdrop it takes the work area's height, leaving the panels free, or the
+// whole screen where the desk takes the full-screen state (see
+// pelnyEkranDlaBiurka).
 // Without a backdrop (kind 0), or while the client area is empty, the size
 // stays as it is; the window always moves to the top-left corner.
 QRect GeometriaOknaGlownego(QSize ekran, QRect obszarRoboczy, int typdrap, QSize obecnyRozmiar);

@@ -4,6 +4,7 @@
 #include "app/desk_actions.h"
 #include "app/developer_panel.h"
 #include "app/shortcuts.h"
+#include "app/updates.h"
 #include "content/catalogue.h"
 #include "content/code_tables.h"
 #include "content/installation_check.h"
@@ -12,6 +13,8 @@
 #include "desk/desk_window.h"
 #include "desk/game_window.h"
 #include "desk/sound_players.h"
+#include "online/install_plan.h"
+#include "online/restart.h"
 #include "platform/atomic_file.h"
 #include "platform/file_version.h"
 #include "platform/single_instance.h"
@@ -75,6 +78,7 @@ void TfrmMain::FormCreate(const QStringList &argumenty)
         m_odmowaStartu = true;
         return;
     }
+    DokonczAktualizacje();
     // Safe now that no other copy saves here: what a killed save left behind.
     removeLeftoverSaveFiles(m_stan.folderProfili);
     m_panelTesty = new PanelTesty(m_stan.folderCwiczen, this);
@@ -241,8 +245,10 @@ void TfrmMain::FormShow()
 void TfrmMain::FormActivate()
 {
     const QScreen *ekran = ekranOkna(this);
-    setGeometry(GeometriaOknaGlownego(ekran->geometry().size(), ekran->availableGeometry(), m_stan.opcje.typdrap,
-                                      size()));
+    // In the full-screen state the window system keeps the geometry.
+    if (!isFullScreen())
+        setGeometry(GeometriaOknaGlownego(ekran->geometry().size(), ekran->availableGeometry(),
+                                          m_stan.opcje.typdrap, size()));
     PokazDraperie();
 }
 
@@ -277,6 +283,7 @@ void TfrmMain::PoUtworzeniu()
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kordela - Miralo 2"));
     setWindowTitle(m_stan.teksty.APLICATION_TITLE_.value(m_stan.nrEdycji));
     PokazBiurko();
+    m_aktualizacje->poStarcie();
 }
 
 void TfrmMain::PokazBiurko()
@@ -289,13 +296,24 @@ void TfrmMain::PokazBiurko()
 bool TfrmMain::CzyJuzUruchomiony()
 {
     m_instancja = std::make_unique<SingleInstance>(m_stan.folderProgramu, m_stan.folderProfili);
-    const SingleInstance::Outcome wynik = m_instancja->acquire();
+    // A program restarted into its update waits for the old one to end.
+    const SingleInstance::Outcome wynik =
+        m_instancja->acquire(uruchomionyPoAktualizacji() ? kCzekanieNaPoprzedniProgram : 0);
     if (wynik == SingleInstance::Outcome::Acquired)
         return false;
     const QString plik = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     m_dialogi->PokazKomunikat(m_instancja->refusalMessage(wynik, plik), Przyciski::Ok, Wlasciciel::Brak,
                               kTekstZwykly);
     return true;
+}
+
+void TfrmMain::DokonczAktualizacje()
+{
+    // The program file is known now, before an update can replace it.
+    const QString plikProgramu = QCoreApplication::applicationFilePath();
+    if (DokonczPrzerwanaAktualizacje(plikProgramu) == StanPoPrzerwaniu::Niepowodzenie)
+        qWarning().noquote() << "A cut-off update could not be settled in" << QFileInfo(plikProgramu).absolutePath();
+    m_aktualizacje = std::make_unique<AktualizacjeProgramu>(m_stan, *m_obrazki, *m_dialogi, plikProgramu);
 }
 
 bool TfrmMain::FormCloseQuery()

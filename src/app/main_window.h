@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class AktualizacjeProgramu;
 class OknoNauczyciela;
 class OknaDialogowe;
 class OdtwarzaczeDzwiekow;
@@ -49,6 +50,7 @@ public:
     OknaDialogowe &dialogi() { return *m_dialogi; }
     PanelTesty *panelTesty() const { return m_panelTesty; }
     TfrmBiurko *biurko() const { return m_biurko; }
+    AktualizacjeProgramu &aktualizacje() { return *m_aktualizacje; }
 
     // Registers the program's pointers again and makes nrKursora the screen
     // pointer, as every window that may have changed it does when it ends.
@@ -77,6 +79,7 @@ private:
     void WysrodkujBiurko();
     void PokazDraperie();
     bool CzyJuzUruchomiony();
+    void DokonczAktualizacje();
     // False, after telling the user, when the folder is no installation;
     // an incomplete one is listed in one message and start-up goes on.
     bool SprawdzInstalacje();
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<SerwisPostepu> m_postep;
     std::unique_ptr<ZglaszanieBledowZapisu> m_bledyZapisu;
     std::unique_ptr<SingleInstance> m_instancja;
+    std::unique_ptr<AktualizacjeProgramu> m_aktualizacje;
     std::unique_ptr<OdtwarzaczeDzwiekow> m_dzwieki;
     // The run control lives while the exercise window, a child of the
     // desk, does; the shortcuts go before the actions they call.

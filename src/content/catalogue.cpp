@@ -81,12 +81,13 @@ void wczytajOpcje(const TZaszyfrowaneIni &ini, const QString &plik, int k, TCwic
     }
 }
 
-// A refused definition leaves the exercise as a missing file does, and with
-// no options: nothing of the damaged file is used.
+// A missing or refused definition leaves the exercise unavailable and with
+// no options: nothing stale or damaged is used. The name and description
+// stay: they come from the language file, read once at start-up, and the
+// next player's definition may well be there.
 void odrzucDefinicje(TCwiczenie &cwiczenie)
 {
-    cwiczenie.nazwa.clear();
-    cwiczenie.opis.clear();
+    cwiczenie.niedostepne = true;
     cwiczenie.opcje.clear();
     for (QStringList &kolumna : cwiczenie.valuesTN)
         kolumna.clear();
@@ -216,15 +217,16 @@ void WczytajDefinicjeCwiczen(const QString &folderEdycji, const QString &trybGra
         dialogi.ustawPostep(int(std::floor(100.0 / liczba * double(i))));
         TCwiczenie &cwiczenie = cwiczenia[i];
         const QString plik = plikDefinicji(folderEdycji, int(i) + 1, uproszczony);
-        if (QFileInfo::exists(plik)) {
-            TZaszyfrowaneIni ini(plik);
-            ini.Odszyfruj();
-            if (!wczytajDefinicje(ini, plik, cwiczenie))
-                odrzucDefinicje(cwiczenie);
-        } else {
-            cwiczenie.nazwa.clear();
-            cwiczenie.opis.clear();
+        if (!QFileInfo::exists(plik)) {
+            odrzucDefinicje(cwiczenie);
+            continue;
         }
+        TZaszyfrowaneIni ini(plik);
+        ini.Odszyfruj();
+        if (wczytajDefinicje(ini, plik, cwiczenie))
+            cwiczenie.niedostepne = cwiczenie.id.isEmpty();
+        else
+            odrzucDefinicje(cwiczenie);
     }
     dialogi.zamknijPostep();
     QCoreApplication::processEvents();

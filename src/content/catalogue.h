@@ -33,9 +33,10 @@ QStringList PozycjeListyCwiczen(const std::vector<TCwiczenie> &cwiczenia);
 
 // Stage 2, at every log-in: the full definitions from "_NN.ini" for a
 // player in mode "0" (or "-1"), from "_dNN.ini" otherwise, with the
-// progress window. A definition whose option count is outside 0..100 is
-// refused, said once on standard error: the exercise is left without name,
-// description and options.
+// progress window. A missing definition, and one whose option count is
+// outside 0..100 (said once on standard error), leave the exercise
+// without options and `niedostepne`, as does an empty id; its name and
+// description stay for the next player.
 void WczytajDefinicjeCwiczen(const QString &folderEdycji, const QString &trybGracza,
                              std::vector<TCwiczenie> &cwiczenia, DialogPort &dialogi, const QString &tekstPostepu);
 

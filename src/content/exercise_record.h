@@ -46,6 +46,10 @@ struct TCwiczenie
     int wydanie = 0; // the edition when the exercise has a name, else -1
     int numer = 0;   // 1..19 when offered; 0 when it has no name
     QString id;
+    // No definition was read at the last log-in (missing or refused file),
+    // or its id is empty: such an exercise cannot be started and keeps no
+    // progress, whose keys would be another exercise's or a stale set's.
+    bool niedostepne = false;
     std::vector<TOpcja> opcje;
     std::array<int, kPodpoziomyNauki> probyUpTN{};
     std::array<int, kPodpoziomyNauki> probyDownTN{};

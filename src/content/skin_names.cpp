@@ -141,6 +141,9 @@ std::vector<Group> table()
             // the add-player dialog's mode boxes: unchecked and checked
             {u"cbWybor", 17, 17},
             {u"cbWyborZaznaczony", 17, 17},
+            // the update window and its cancel picture
+            {u"pTloAktualizacji", 501, 200},
+            {u"pAnulujAktualizacje", 18, 17},
         }},
         {SkinGroup::Pointer, SkinStore::Skin, {u""}, {
             {u"CURSOR_", 32, 32, 1, 3, 1, QPoint(1, 1)},

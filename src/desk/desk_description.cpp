@@ -36,7 +36,8 @@ void TfrmBiurko::PokazOpisCwiczenia()
         pnlOpisCw->show();
         PokazObrazekCwiczenia();
     } else {
-        memOpisCw->setHtml(opisCwiczenia(cw.opis, m_stan.teksty.POWODZENIA));
+        memOpisCw->setHtml(cw.niedostepne ? tekstNiedostepnegoCwiczenia()
+                                          : opisCwiczenia(cw.opis, m_stan.teksty.POWODZENIA));
         memOpisCw->show();
     }
     OdswiezBiurko();
@@ -60,8 +61,9 @@ void TfrmBiurko::UstawWidokOpisu(int v)
         PokazObrazekCwiczenia();
         return;
     }
-    const QString opis = jestCwiczenie() ? m_stan.cwiczenia[std::size_t(m_stan.nrCwiczenia)].opis : QString();
-    memOpisCw->setHtml(opisCwiczeniaWidoku(opis, m_stan.teksty.POWODZENIA));
+    const TCwiczenie *cw = jestCwiczenie() ? &m_stan.cwiczenia[std::size_t(m_stan.nrCwiczenia)] : nullptr;
+    memOpisCw->setHtml(cw && cw->niedostepne ? tekstNiedostepnegoCwiczenia()
+                                             : opisCwiczeniaWidoku(cw ? cw->opis : QString(), m_stan.teksty.POWODZENIA));
     memOpisCw->show();
 }
 

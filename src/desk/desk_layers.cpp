@@ -26,8 +26,7 @@
 
 namespace {
 
-constexpr int kBezDraperii = 0;   // the backdrop kind typdrap 0
-constexpr int kNiskiEkran = 768;  // screens this high get the main window maximised
+constexpr int kBezDraperii = 0; // the backdrop kind typdrap 0
 
 } // namespace
 
@@ -73,8 +72,8 @@ void TfrmBiurko::PrzeksztaltujBiurko()
     ustawMaske();
     update();
     const QScreen *ekran = ekranOkna(glowne);
-    if (!jakoOknoWlasne() && ekran->geometry().height() <= kNiskiEkran && !glowne->isMaximized())
-        glowne->showMaximized();
+    if (pelnyEkranDlaBiurka(ekran->geometry().size(), ekran->availableGeometry(), m_stan.opcje.typdrap) && !glowne->isFullScreen())
+        glowne->showFullScreen();
     glowne->activateWindow();
 }
 

@@ -95,6 +95,8 @@ void TfrmBiurko::odswiezCwiczenia()
     // The current level is the greyed one.
     for (TSkrimButton *przycisk : {bLatwy, bSredni, bTrudny, bUzytkownika, bNauka})
         przycisk->setEnabledState(przycisk->tag() != poziom);
+    // An exercise whose definition could not be read cannot start.
+    bStart->setEnabledState(!jestCwiczenie() || !m_stan.cwiczenia[std::size_t(m_stan.nrCwiczenia)].niedostepne);
     if (isVisible())
         lbListaGier->setFocus();
     UstawWidokOpisu(m_stan.oczko);

@@ -1,7 +1,10 @@
 #include "platform/single_instance.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,25 +46,31 @@ QString SingleInstance::instanceName(const QString &folder)
     return name;
 }
 
-SingleInstance::Outcome SingleInstance::acquire()
+SingleInstance::Outcome SingleInstance::acquire(int waitMs)
 {
     if (m_runtimeFolder.isEmpty())
         return Outcome::NoRuntimeFolder;
-    const Outcome installation = lock(m_installationLock, m_installationLockPath, Outcome::InstallationInUse);
+    QElapsedTimer waited;
+    waited.start();
+    const Outcome installation =
+        lock(m_installationLock, m_installationLockPath, Outcome::InstallationInUse, waitMs);
     if (installation != Outcome::Acquired)
         return installation;
-    const Outcome profiles = lock(m_profileLock, m_profileLockPath, Outcome::PlayersDataInUse);
+    // The old copy lets both locks go as it ends: the second comes soon.
+    const int left = int(std::max<qint64>(waitMs - waited.elapsed(), 0));
+    const Outcome profiles = lock(m_profileLock, m_profileLockPath, Outcome::PlayersDataInUse, left);
     if (profiles != Outcome::Acquired)
         m_installationLock.reset();
     return profiles;
 }
 
-SingleInstance::Outcome SingleInstance::lock(std::unique_ptr<QLockFile> &lock, const QString &path, Outcome inUse)
+SingleInstance::Outcome SingleInstance::lock(std::unique_ptr<QLockFile> &lock, const QString &path, Outcome inUse,
+                                             int waitMs)
 {
     auto candidate = std::make_unique<QLockFile>(path);
     // Age alone never makes a lock stale: only a holder that is gone does.
     candidate->setStaleLockTime(0);
-    if (candidate->tryLock(0)) {
+    if (candidate->tryLock(waitMs)) {
         lock = std::move(candidate);
         return Outcome::Acquired;
     }

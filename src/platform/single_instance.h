@@ -34,14 +34,16 @@ public:
     QString profileLockPath() const { return m_profileLockPath; }
 
     // Takes both locks or neither; they are held until this object goes.
-    Outcome acquire();
+    // Waits up to waitMs for a copy that is ending to let them go (the
+    // restart after an update starts the new program before the old ends).
+    Outcome acquire(int waitMs = 0);
 
     // What the user is told when acquire refused, in Polish; the installation
     // message names the program file.
     QString refusalMessage(Outcome outcome, const QString &programFileName) const;
 
 private:
-    Outcome lock(std::unique_ptr<QLockFile> &lock, const QString &path, Outcome inUse);
+    Outcome lock(std::unique_ptr<QLockFile> &lock, const QString &path, Outcome inUse, int waitMs);
 
     QString m_runtimeFolder;
     QString m_installationLockPath;

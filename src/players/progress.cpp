@@ -136,6 +136,9 @@ bool ZapiszPostep(int rodzaj, int indeks, const TDanePostepu &dane, BladZapisu *
         if (indeks < 0 || indeks >= int(dane.cwiczenia.size()))
             return false;
         cw = &dane.cwiczenia[std::size_t(indeks)];
+        // Nothing of it is kept, and nothing is refused either.
+        if (cw->niedostepne)
+            return true;
         const bool licznikPoziomu = rodzaj == kPostepProby || rodzaj == kPostepWygrane;
         if (licznikPoziomu && !poprawnyPoziom(cw->poziom))
             return false;

@@ -56,7 +56,8 @@ enum TRodzajPostepu : int
 // False when nothing could be stored: the file could not be read or written,
 // there is no current player, or the index (or, for kinds 2 and 3, the
 // exercise's level) is out of range; `blad` then names the file and the
-// reason when a file was involved.
+// reason when a file was involved. An exercise `niedostepne` keeps nothing:
+// true, with no file touched.
 bool ZapiszPostep(int rodzaj, int indeks, const TDanePostepu &dane, BladZapisu *blad = nullptr);
 
 // Sets every option's `wartosc` for the level: the options the player may

@@ -59,6 +59,8 @@ struct StanAplikacji
 
     TTekstyPanelu teksty;
     KodyOdbiorcow kodyOdbiorcow;
+    // The page the update service asked to show this user, empty for none.
+    QString linkTarget;
 
     // The word lists that word exercises draw their tasks from.
     TListySlow listySlow;

@@ -56,3 +56,12 @@ QRegion regionBiurka(const QRegion &obraz, const QList<QRect> &widoczneKontrolki
         region += kontrolka;
     return region;
 }
+
+bool pelnyEkranDlaBiurka(QSize ekran, QRect obszarRoboczy, int typdrap)
+{
+    constexpr int kWysokoscBezPaskow = 770;
+    constexpr int kWysokoscBiurka = 768;
+    constexpr int kBezDraperii = 0;
+    return typdrap != kBezDraperii
+           && (ekran.height() < kWysokoscBezPaskow || obszarRoboczy.height() < kWysokoscBiurka);
+}

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 #include <QString>
 
 // The desk's outline: the picture of the current view and the region that
@@ -21,3 +22,10 @@ QRegion regionNieprzezroczysty(const QImage &obraz);
 // The desk's region: the picture's region and the rectangle of every
 // visible control.
 QRegion regionBiurka(const QRegion &obraz, const QList<QRect> &widoczneKontrolki);
+
+// Whether the main window takes the full-screen state: on screens below 770
+// pixels of height, and wherever the work area left by desktop panels is
+// lower than the 768-pixel desk, the panels would cut it; the full-screen
+// state covers them (and gives them back when it ends). Only with a
+// backdrop: without one the desk is a window of its own.
+bool pelnyEkranDlaBiurka(QSize ekran, QRect obszarRoboczy, int typdrap);

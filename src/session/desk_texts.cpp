@@ -46,6 +46,13 @@ QString tekstBrakuCwiczen()
                           "Zainstaluj program ponownie, aby je przywrócić.</p>");
 }
 
+QString tekstNiedostepnegoCwiczenia()
+{
+    return QStringLiteral("<div style=\"font-size: 12px\"><p><b>Tego ćwiczenia nie można teraz uruchomić.</b></p>"
+                          "<p>Brakuje pliku z jego ustawieniami albo plik jest uszkodzony. "
+                          "Zainstaluj program ponownie, aby je przywrócić.</p></div>");
+}
+
 QString nazwaPoziomu(const QStringList &nazwyPoziomow, int poziom)
 {
     return poprawnyPoziom(poziom) ? nazwyPoziomow.value(poziom) : QString();

@@ -19,6 +19,9 @@ QString opisCwiczeniaWidoku(const QString &opis, const QString &powodzenia);
 // exercise lacks its language file).
 QString tekstBrakuCwiczen();
 
+// The description of an exercise that cannot be started (`niedostepne`).
+QString tekstNiedostepnegoCwiczenia();
+
 // The level's name from the panel's five level names; empty for a level
 // outside 0..4.
 QString nazwaPoziomu(const QStringList &nazwyPoziomow, int poziom);

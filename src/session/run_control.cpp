@@ -74,10 +74,13 @@ TCwiczenie &SterowanieGra::biezace()
     return m_stan.cwiczenia[std::size_t(m_stan.nrCwiczenia)];
 }
 
-bool SterowanieGra::jestZainstalowane() const
+bool SterowanieGra::moznaUruchomic() const
 {
     const int nr = m_stan.nrCwiczenia;
-    return nr >= 0 && std::size_t(nr) < m_stan.cwiczenia.size() && m_stan.cwiczenia[std::size_t(nr)].numer > 0;
+    if (nr < 0 || std::size_t(nr) >= m_stan.cwiczenia.size())
+        return false;
+    const TCwiczenie &cwiczenie = m_stan.cwiczenia[std::size_t(nr)];
+    return cwiczenie.numer > 0 && !cwiczenie.niedostepne;
 }
 
 QString SterowanieGra::plikFilmuCwiczenia() const
@@ -177,8 +180,9 @@ void SterowanieGra::bStartClick()
         break;
     case kEkranCwiczenia:
         // Only an exercise the list shows starts: with none installed the
-        // current number names nothing to play.
-        if (!jestZainstalowane())
+        // current number names nothing to play. One whose definition could
+        // not be read says so in its description instead.
+        if (!moznaUruchomic())
             break;
         UstawPoziom(biezace(), biezace().poziom);
         UruchomCwiczenie();

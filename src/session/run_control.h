@@ -63,8 +63,9 @@ private:
     void ZglosBladZapisu(const BladZapisu &blad) override;
 
     TCwiczenie &biezace();
-    // The current exercise number names an exercise that is installed.
-    bool jestZainstalowane() const;
+    // The current exercise number names an installed exercise whose
+    // definition was read.
+    bool moznaUruchomic() const;
     TKontekstWyniku kontekstWyniku();
     QString plikFilmuCwiczenia() const;
     void ustawEkran(int ekran);

@@ -1,5 +1,7 @@
 #include "app/backdrop.h"
 
+#include "session/desk_shape.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -125,26 +127,39 @@ TEST(PatternFilter, LeavesAUniformPictureAsItIs)
     EXPECT_EQ(image, before);
 }
 
-TEST(MainWindowGeometry, CoversTheScreenOrItsWorkAreaAndKeepsTheSizeWithoutBackdrop)
+TEST(MainWindowGeometry, TheDeskIsWholeWithOrWithoutPanels)
 {
     struct Case
     {
         QSize screen;
-        QRect workArea;
+        QRect workArea;  // the screen minus the desktop panels
         int kind;
         QSize current;
+        bool fullScreen;
         QRect expected;
     };
     const Case cases[] = {
-        {{1024, 768}, {0, 0, 1024, 728}, 3, {640, 480}, {0, 0, 1024, 768}},
-        {{1366, 768}, {0, 0, 1366, 728}, 1, {1, 1}, {0, 0, 1366, 768}},
-        {{1280, 1024}, {0, 0, 1280, 984}, 4, {640, 480}, {0, 0, 1280, 984}},
-        {{1920, 1080}, {0, 32, 1920, 1048}, 2, {1920, 1080}, {0, 0, 1920, 1048}},
-        {{1920, 1080}, {0, 0, 1920, 1040}, 0, {1, 1}, {0, 0, 1, 1}},
-        {{1920, 1080}, {0, 0, 1920, 1040}, 3, {300, 0}, {0, 0, 300, 0}},
+        {{1024, 768}, {0, 0, 1024, 728}, 3, {640, 480}, true, {0, 0, 1024, 768}},
+        {{1024, 768}, {0, 0, 1024, 768}, 3, {640, 480}, true, {0, 0, 1024, 768}},
+        {{1366, 768}, {0, 0, 1366, 728}, 1, {1, 1}, true, {0, 0, 1366, 768}},
+        {{1280, 800}, {0, 0, 1280, 760}, 3, {640, 480}, true, {0, 0, 1280, 800}},
+        {{1280, 800}, {0, 0, 1280, 800}, 3, {640, 480}, false, {0, 0, 1280, 800}},
+        {{1280, 1024}, {0, 0, 1280, 984}, 4, {640, 480}, false, {0, 0, 1280, 984}},
+        {{1920, 1080}, {0, 32, 1920, 1048}, 2, {1920, 1080}, false, {0, 0, 1920, 1048}},
+        // Without a backdrop the desk is a window of its own and the main
+        // window keeps its size.
+        {{1024, 768}, {0, 0, 1024, 728}, 0, {1, 1}, false, {0, 0, 1, 1}},
+        {{1920, 1080}, {0, 0, 1920, 1040}, 0, {1, 1}, false, {0, 0, 1, 1}},
+        {{1920, 1080}, {0, 0, 1920, 1040}, 3, {300, 0}, false, {0, 0, 300, 0}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(QStringLiteral("%1x%2, work area height %3, kind %4")
+                         .arg(c.screen.width())
+                         .arg(c.screen.height())
+                         .arg(c.workArea.height())
+                         .arg(c.kind)
+                         .toStdString());
+        EXPECT_EQ(pelnyEkranDlaBiurka(c.screen, c.workArea, c.kind), c.fullScreen);
         EXPECT_EQ(GeometriaOknaGlownego(c.screen, c.workArea, c.kind, c.current), c.expected);
     }
 }

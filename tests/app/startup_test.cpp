@@ -31,8 +31,9 @@ protected:
         writeFile(installation + QStringLiteral("/to.ini"), "[opcje]\nRODZAJ_TARGETU_UCZEN_SENIOR=rtusSenior\n");
         writeFile(installation + QStringLiteral("/PROFILES/profiles.ini"), "[Profile]\n001=Ola\n");
         // This installation has no music movie: with music on, a missing
-        // movie is a sound failure, reported in a dialog.
-        writeFile(dataHome + QStringLiteral("/Kordela 2/mi/PROFILES/fla.set"), "[USTAW]\nMuzyka1=000000\n");
+        // movie is a sound failure, reported in a dialog. The update check
+        // is off: no test asks a service on the network.
+        writeFile(dataHome + QStringLiteral("/Kordela 2/mi/PROFILES/fla.set"), "[USTAW]\nczyAktu=0\nMuzyka1=000000\n");
     }
     ~Startup() override { qunsetenv("XDG_DATA_HOME"); }
 

@@ -119,15 +119,56 @@ TEST_F(Catalogue, NamesTextsAndTheDeskList)
     EXPECT_EQ(ZnajdzCwiczenie(exercises, QStringLiteral("CYFRY")), -1);
 }
 
-TEST_F(Catalogue, MissingDefinitionAtLogInClearsNameAndDescription)
+// An exercise whose definition is missing, refused or has no id cannot be
+// started; it keeps its name and description for the next player, whose
+// definition may be there, and nothing stale of the previous one.
+TEST_F(Catalogue, ExercisesWithoutAReadableDefinitionAreUnavailableUntilOneIsRead)
 {
+    struct Case
+    {
+        const char *what;
+        QByteArray simplifiedDefinition; // empty: no file
+        bool unavailable;
+    };
+    const Case cases[] = {
+        {"missing file", {}, true},
+        {"option count refused", "[Ogolne]\nid=cyfry\nileOpcji=101\n", true},
+        {"good file", kDefinition, false},
+    };
     writeLanguage(1, "[Nazwy]\nnazwa00=Cyfry\n[Opisy]\nopis00=Opis\n");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        exercises = UtworzCwiczenia(UtworzNumeryCwiczen());
+        writeDefinition(1, false, kDefinition);
+        QFile::remove(plikDefinicji(edition(), 1, true));
+        if (!c.simplifiedDefinition.isEmpty())
+            writeDefinition(1, true, c.simplifiedDefinition);
+        WczytajIdCwiczen(edition(), exercises);
+        WczytajNazwyCwiczen(language(), 0, exercises);
+        WczytajDefinicjeCwiczen(edition(), QStringLiteral("0"), exercises, dialogs, QString());
+        ASSERT_FALSE(exercises[0].niedostepne);
+        exercises[0].poziomTrudny = 9;
+
+        WczytajDefinicjeCwiczen(edition(), QStringLiteral("1"), exercises, dialogs, QString());
+        const TCwiczenie &cw = exercises[0];
+        EXPECT_EQ(cw.niedostepne, c.unavailable);
+        EXPECT_EQ(cw.opcje.empty(), c.unavailable) << "no stale options";
+        EXPECT_EQ(cw.nazwa, QStringLiteral("Cyfry"));
+        EXPECT_EQ(cw.opis, QStringLiteral("Opis"));
+
+        WczytajDefinicjeCwiczen(edition(), QStringLiteral("0"), exercises, dialogs, QString());
+        EXPECT_FALSE(exercises[0].niedostepne) << "the next player's definition is there";
+        EXPECT_EQ(exercises[0].opcje.size(), 2u);
+    }
+
+    // Without an id its progress would share the "00…" keys of every other
+    // such exercise.
+    exercises = UtworzCwiczenia(UtworzNumeryCwiczen());
+    writeDefinition(1, false, "[Ogolne]\nileOpcji=0\n");
+    WczytajIdCwiczen(edition(), exercises);
     WczytajNazwyCwiczen(language(), 0, exercises);
-    exercises[0].poziomTrudny = 9;
     WczytajDefinicjeCwiczen(edition(), QStringLiteral("0"), exercises, dialogs, QString());
-    EXPECT_TRUE(exercises[0].nazwa.isEmpty());
-    EXPECT_TRUE(exercises[0].opis.isEmpty());
-    EXPECT_EQ(exercises[0].poziomTrudny, 9) << "other fields keep their values";
+    EXPECT_TRUE(exercises[0].niedostepne);
 }
 
 // A count far beyond the two-digit option numbering, from a damaged or
@@ -145,6 +186,7 @@ TEST_F(Catalogue, OptionCountOutsideTheNumberingRefusesTheExercise)
         exercises = UtworzCwiczenia(UtworzNumeryCwiczen());
         writeDefinition(1, false, kDefinition);
         writeDefinition(2, false, "[Ogolne]\nid=litery\nileOpcji=" + QByteArray(c.count) + "\npoziomTrudny=5\n");
+        WczytajIdCwiczen(edition(), exercises);
         WczytajNazwyCwiczen(language(), 0, exercises);
         g_warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
@@ -155,7 +197,7 @@ TEST_F(Catalogue, OptionCountOutsideTheNumberingRefusesTheExercise)
         const TCwiczenie &cw = exercises[1];
         EXPECT_EQ(cw.opcje.size(), c.options);
         EXPECT_EQ(cw.valuesTN[0].size(), qsizetype(c.options));
-        EXPECT_EQ(cw.nazwa.isEmpty(), c.refused);
+        EXPECT_EQ(cw.niedostepne, c.refused);
         const QStringList aboutIt = g_warnings.filter(plikDefinicji(edition(), 2, false));
         EXPECT_EQ(aboutIt.size(), c.refused ? 1 : 0) << "one line, at the first log-in only";
         EXPECT_EQ(exercises[0].opcje.size(), 2u) << "the other exercises load";

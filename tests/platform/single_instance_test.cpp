@@ -2,12 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -208,6 +211,28 @@ TEST_F(Copies, TerminationSignalsEndTheCopyInOrderAndReleaseItsLocks)
         EXPECT_FALSE(QFile::exists(paths.installationLockPath()));
         EXPECT_FALSE(QFile::exists(paths.profileLockPath()));
     }
+}
+
+TEST_F(Copies, AWaitingCopyStartsOnceTheEndingOneLetsGoAndNotBefore)
+{
+    Copy ending = start("inst", "data", runtime.path());
+    ASSERT_EQ(ending.outcome, Outcome::Acquired);
+    SingleInstance impatient(folder("inst"), folder("data"), runtime.path());
+    EXPECT_EQ(impatient.acquire(200), Outcome::InstallationInUse) << "a copy that does not end keeps its locks";
+
+    // The old copy ends half a second after the new one began to wait.
+    const pid_t old = pid_t(ending.process->processId());
+    std::thread ender([old] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ::kill(old, SIGTERM);
+    });
+    SingleInstance restarted(folder("inst"), folder("data"), runtime.path());
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(restarted.acquire(5000), Outcome::Acquired);
+    EXPECT_GE(waited.elapsed(), 400);
+    ender.join();
+    EXPECT_TRUE(ending.process->waitForFinished(kProcessWait));
 }
 
 TEST_F(Copies, AFullRuntimeFolderOrNoneIsReportedAsSuch)

@@ -210,6 +210,20 @@ TEST_F(Progress, RefusedSavesWriteNothing)
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{QStringLiteral("000.ini")});
 }
 
+// Its keys could be another exercise's ("00…" for an empty id) or belong to
+// a definition that was not read.
+TEST_F(Progress, AnUnavailableExerciseKeepsNothing)
+{
+    writeProgress(kFullProgress);
+    const QByteArray before = readBytes(file());
+    exercises[1].niedostepne = true;
+    exercises[1].poziom = 1;
+    for (const int kind : {kPostepPoziom, kPostepPodpoziom, kPostepProby, kPostepWygrane, kPostepWartosci,
+                           kPostepWinLostTN})
+        EXPECT_TRUE(save(kind)) << kind;
+    EXPECT_EQ(readBytes(file()), before);
+}
+
 TEST_F(Progress, UnreadableFileIsNotOverwritten)
 {
     QDir().mkpath(file()); // a folder where the file should be cannot be read

@@ -223,6 +223,17 @@ TEST_F(RunControl, MissingMovieIsReportedAndNothingStarts)
     EXPECT_FALSE(QFileInfo::exists(plikPostepu(state.folderProfili, state.gracze.aktywnyGracz)));
 }
 
+TEST_F(RunControl, AnExerciseWithoutItsDefinitionDoesNotStart)
+{
+    state.cwiczenia[std::size_t(state.nrCwiczenia)].niedostepne = true;
+    control.bStartClick();
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_EQ(window.take(), QStringList{QStringLiteral("hide comment")});
+    EXPECT_EQ(state.ekranBiurka, 2);
+    EXPECT_FALSE(state.czyGraTrwa);
+    EXPECT_FALSE(QFileInfo::exists(plikPostepu(state.folderProfili, state.gracze.aktywnyGracz)));
+}
+
 // A movie that cannot run is never a game: a broken file, a start that the
 // watchdog had to stop, or a movie stopped in the middle of a game. The user
 // is told, no attempt stays counted, and the desk goes back to the list.

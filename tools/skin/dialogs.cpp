@@ -35,19 +35,35 @@ QImage messageBackground(const SkinPicture &picture)
     return dialogSheet(picture, 456);
 }
 
-// A new player joins: a figure in a round badge with a green plus.
-void newPlayerBadge(QPainter &painter, QPointF centre, qreal radius)
+// A round badge with a soft light from its upper left and a rim.
+void badge(QPainter &painter, QPointF centre, qreal radius, QColor light, QColor shade, QColor rim)
 {
     QPainterPath disc;
     disc.addEllipse(centre, radius, radius);
     softShadow(painter, disc, QPointF(0, 2), 2);
-    QRadialGradient sky(centre - QPointF(radius * 0.3, radius * 0.4), radius * 1.3);
-    sky.setColorAt(0, QColor(0xE6, 0xF1, 0xFF));
-    sky.setColorAt(1, QColor(0xB4, 0xD0, 0xF2));
-    painter.fillPath(disc, sky);
-    painter.setPen(QPen(colour::ink, 2));
+    QRadialGradient glow(centre - QPointF(radius * 0.3, radius * 0.4), radius * 1.3);
+    glow.setColorAt(0, light);
+    glow.setColorAt(1, shade);
+    painter.fillPath(disc, glow);
+    painter.setPen(QPen(rim, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(disc);
+}
+
+// A dialog's heading, engraved a little into the paper.
+void heading(QPainter &painter, const QRectF &box, const QString &text, qreal pixelSize)
+{
+    painter.setFont(font(pixelSize));
+    painter.setPen(QColor(0, 0, 0, 40));
+    painter.drawText(box.translated(0, 1), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.setPen(colour::ink);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+// A new player joins: a figure in a round badge with a green plus.
+void newPlayerBadge(QPainter &painter, QPointF centre, qreal radius)
+{
+    badge(painter, centre, radius, QColor(0xE6, 0xF1, 0xFF), QColor(0xB4, 0xD0, 0xF2), colour::ink);
     const qreal figure = radius * 1.5;
     drawGlyph(painter, Glyph::Person, QRectF(centre - QPointF(figure / 2, figure / 2 - radius * 0.12),
                                              QSizeF(figure, figure)), colour::blue);
@@ -69,12 +85,7 @@ QImage addPlayerBackground(const SkinPicture &picture)
     QPainter painter(&image);
     prepare(painter);
 
-    const QString heading = QStringLiteral("Nowy gracz");
-    painter.setFont(font(20));
-    painter.setPen(QColor(0, 0, 0, 40));
-    painter.drawText(QRectF(30, 17, 320, 30), Qt::AlignLeft | Qt::AlignVCenter, heading);
-    painter.setPen(colour::ink);
-    painter.drawText(QRectF(30, 16, 320, 30), Qt::AlignLeft | Qt::AlignVCenter, heading);
+    heading(painter, QRectF(30, 16, 320, 30), QStringLiteral("Nowy gracz"), 20);
     painter.setPen(QPen(QColor(0x8D, 0xA4, 0xCB), 1.5));
     painter.drawLine(QPointF(28, 52.5), QPointF(352, 52.5));
 
@@ -126,10 +137,60 @@ QImage choiceBox(const SkinPicture &picture)
     return image;
 }
 
+// The update window's colour, that of its bar and status.
+const QColor kMaroon(0x80, 0x00, 0x00);
+
+// The update window: a heading with a download badge on the left; the
+// status label (23,136) and the bar (23,156 455 × 22) lie on plain paper,
+// the cancel picture at 462,15.
+QImage updateBackground(const SkinPicture &picture)
+{
+    QImage image = dialogSheet(picture, 501);
+    QPainter painter(&image);
+    prepare(painter);
+
+    const QPointF centre(62, 66);
+    badge(painter, centre, 34, QColor(0xFF, 0xEC, 0xE0), QColor(0xE8, 0xB8, 0xA8), kMaroon);
+    // an arrow down onto a tray: something comes in
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(90);
+    drawGlyph(painter, Glyph::ArrowRight, QRectF(-24, -20, 40, 40), kMaroon);
+    painter.restore();
+    painter.setPen(QPen(kMaroon, 4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(centre.x() - 16, centre.y() + 20), QPointF(centre.x() + 16, centre.y() + 20));
+
+    heading(painter, QRectF(114, 38, 340, 34), QStringLiteral("Aktualizacja programu"), 22);
+    painter.setFont(font(13, false));
+    painter.drawText(QRectF(114, 74, 360, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Kordela - Miralo 2"));
+    painter.setPen(QPen(QColor(0x8D, 0xA4, 0xCB), 1.5));
+    painter.drawLine(QPointF(22, 118.5), QPointF(479, 118.5));
+    return image;
+}
+
+// The update window's cancel picture: a maroon cross in a round rim.
+QImage cancelUpdate(const SkinPicture &picture)
+{
+    QImage image = canvas(picture.size);
+    QPainter painter(&image);
+    prepare(painter);
+    const QRectF box = QRectF(QPointF(0, 0), picture.size).adjusted(1, 0.5, -1, -0.5);
+    painter.setPen(QPen(kMaroon, 1.2));
+    painter.setBrush(QColor(0xFF, 0xF0, 0xE8));
+    painter.drawEllipse(box);
+    drawGlyph(painter, Glyph::Close, box.adjusted(3.5, 3.5, -3.5, -3.5), kMaroon);
+    return image;
+}
+
 } // namespace
 
 QImage paintDialog(const SkinPicture &picture)
 {
+    if (picture.base == u"pTloAktualizacji")
+        return updateBackground(picture);
+    if (picture.base == u"pAnulujAktualizacje")
+        return cancelUpdate(picture);
     if (picture.base == u"pTloDodajGracza")
         return addPlayerBackground(picture);
     if (picture.base.startsWith(u"cbWybor"))

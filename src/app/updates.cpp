@@ -1,0 +1,67 @@
+#include "app/updates.h"
+
+#include "content/code_tables.h"
+#include "online/restart.h"
+#include "platform/dialog_port.h"
+#include "session/app_state.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+// Making the first secure connection loads the TLS library and reads the
+// system's certificates, about a tenth of a start-up: it waits until the
+// desk has been drawn.
+constexpr int kOpoznienieSprawdzenia = 1000;
+
+} // namespace
+
+AktualizacjeProgramu::AktualizacjeProgramu(StanAplikacji &stan, const TfrmPictures &obrazki, DialogPort &dialogi,
+                                           const QString &plikProgramu)
+    : m_stan(stan)
+    , m_plikProgramu(plikProgramu)
+    , m_ustawienia(WczytajUstawieniaSerwisu(QFileInfo(plikProgramu).absolutePath() + u'/'))
+    , m_okna(obrazki, stan)
+    , m_sprawdzanie(KontekstAktualizacji::zUstawien(m_ustawienia, plikProgramu),
+                    SprawdzanieAktualizacji::Program{
+                        [this] {
+                            return DaneZapytania{m_stan.wersjaProgramu, kodEdycji(m_stan.nrEdycji),
+                                                 m_stan.kodyOdbiorcow.kodRtei(), m_stan.kodyOdbiorcow.kodRtus()};
+                        },
+                        [this] { return m_stan.opcje.czyAktu; },
+                        [this](const QString &link) { m_stan.linkTarget = link; },
+                        [this, &dialogi] { uruchomNowyProgram(dialogi); },
+                    },
+                    dialogi, m_okna)
+{
+    m_startSprawdzania.setSingleShot(true);
+    m_startSprawdzania.setInterval(kOpoznienieSprawdzenia);
+    QObject::connect(&m_startSprawdzania, &QTimer::timeout, &m_startSprawdzania, [this] {
+        if (m_stan.opcje.czyAktu)
+            m_sprawdzanie.SprawdzAktualizacje();
+    });
+}
+
+void AktualizacjeProgramu::poStarcie()
+{
+    m_startSprawdzania.start();
+}
+
+void AktualizacjeProgramu::uruchomNowyProgram(DialogPort &dialogi)
+{
+    // The new program waits for this one's locks, which go as it ends.
+    QStringList argumenty = QCoreApplication::arguments();
+    argumenty.removeFirst();
+    if (!UruchomPonownie(m_plikProgramu, argumenty)) {
+        dialogi.PokazKomunikat(QStringLiteral("Aktualizacja jest zainstalowana, ale nie udało się\r\n"
+                                              "uruchomić programu ponownie. Uruchom go sam."),
+                               Przyciski::Ok, Wlasciciel::Brak, 10);
+    }
+    QCoreApplication::exit(0);
+}
+
+QString AktualizacjeProgramu::stronaRecznejAktualizacji() const
+{
+    return adresRecznejAktualizacji(m_ustawienia, m_stan.nrEdycji);
+}
