@@ -7,7 +7,7 @@
 #   cmake -DKORDELA_SOURCE_DIR=<repository> -P cmake/layers.cmake
 cmake_policy(SET CMP0057 NEW)
 
-set(KORDELA_ROOMS platform content players options online session ui desk app)
+set(KORDELA_ROOMS platform content players options online session ui desk teacher app)
 
 # These rooms, and the session tests, run without widgets, movies or sound.
 set(KORDELA_HEADLESS_ROOMS platform content players options online session)

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "platform/media_environment.h"
 #include "platform/termination_signals.h"
+#include "teacher/command_line_export.h"
 #include "ui/main_window_registry.h"
 
 #include <QApplication>
@@ -9,6 +10,17 @@ int main(int argc, char **argv)
 {
     // Movies may start media before the program's own player exists.
     prepareMediaEnvironment();
+    QStringList wiersz;
+    for (int i = 1; i < argc; ++i)
+        wiersz.append(QString::fromLocal8Bit(argv[i]));
+    const PolecenieEksportu eksport = rozpoznajPolecenie(wiersz);
+    if (eksport.rodzaj != PolecenieEksportu::Rodzaj::Brak || !eksport.blad.isEmpty()) {
+        // An export shows no window and needs no screen; the charts still
+        // need the widgets' application.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication bezOkna(argc, argv);
+        return wykonajEksport(eksport, QCoreApplication::applicationDirPath());
+    }
     QApplication aplikacja(argc, argv);
     // SIGTERM, SIGINT and SIGHUP leave the event loops, so main returns and
     // the locks are released; nothing is saved at the end, by design.

@@ -27,6 +27,7 @@
 #include "session/progress_service.h"
 #include "session/run_control.h"
 #include "session/save_failure_report.h"
+#include "teacher/teacher_window.h"
 #include "ui/dialogs.h"
 #include "ui/screen_of.h"
 #include "ui/skin_picture_store.h"
@@ -126,6 +127,8 @@ void TfrmMain::UtworzBiurko()
     m_dialogi->ustawOkna(this, m_biurko);
     m_biurko->ustawPrzywracanieKursora([this] { PrzywrocKursor(); });
     m_biurko->ustawOknoDodawaniaGracza([this] { return PokazDodawanieGracza(*m_obrazki, m_stan, m_biurko); });
+    m_biurko->ustawOknoNauczyciela([this] { PokazOknoNauczyciela(); });
+    m_skroty->ustawOknoNauczyciela([this] { PokazOknoNauczyciela(); });
 }
 
 void TfrmMain::UtworzOknoGry()
@@ -160,6 +163,21 @@ void TfrmMain::UtworzOknaOpcji()
     m_ustawienia->ustawAktualizacje(PrzyciskiAktualizacji{
         [this] { m_aktualizacje->port().SprawdzAktualizacje(); },
         [this] { QDesktopServices::openUrl(QUrl(m_aktualizacje->stronaRecznejAktualizacji())); }});
+}
+
+void TfrmMain::PokazOknoNauczyciela()
+{
+    if (!m_oknoNauczyciela) {
+        ZrodloKlasy zrodlo{m_stan.folderProgramu, m_stan.folderProfili, true};
+        // A window of its own over the desk; it goes with the main window.
+        m_oknoNauczyciela = new OknoNauczyciela(std::move(zrodlo), this);
+    } else {
+        m_oknoNauczyciela->odswiez();
+    }
+    m_oknoNauczyciela->wybierzGracza(m_stan.gracze.nazwaGracza);
+    m_oknoNauczyciela->show();
+    m_oknoNauczyciela->raise();
+    m_oknoNauczyciela->activateWindow();
 }
 
 void TfrmMain::WczytajGraczy()

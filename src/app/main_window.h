@@ -10,6 +10,7 @@
 #include <memory>
 
 class AktualizacjeProgramu;
+class OknoNauczyciela;
 class OknaDialogowe;
 class OdtwarzaczeDzwiekow;
 class PanelOpcjiCwiczen;
@@ -88,6 +89,8 @@ private:
     // False, after telling the user, when the folder is no installation;
     // an incomplete one is listed in one message and start-up goes on.
     bool SprawdzInstalacje();
+    // Opens the teacher's window over the desk, or brings it up read afresh.
+    void PokazOknoNauczyciela();
 
     StanAplikacji m_stan;
     std::unique_ptr<TfrmPicturesPA> m_obrazkiEdycji;
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<TObslugaKomunikatow> m_skroty;
     TfrmBiurko *m_biurko = nullptr;
     TfrmGra *m_gra = nullptr;
+    OknoNauczyciela *m_oknoNauczyciela = nullptr;
     PanelTesty *m_panelTesty = nullptr;
     KursoryProgramu m_kursory;
     QLabel *Image1 = nullptr; // the backdrop picture, stretched over the window

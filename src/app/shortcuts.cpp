@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 #include <array>
 
@@ -43,6 +44,18 @@ bool prawyPrzycisk(const QEvent *zdarzenie)
     }
 }
 
+// Whether the widget lies in a window that keeps its own keys, or in a
+// dialog opened over one.
+bool wOknieZWlasnymiKlawiszami(const QObject *odbiorca)
+{
+    for (const QWidget *okno = static_cast<const QWidget *>(odbiorca)->window(); okno;
+         okno = okno->parentWidget() ? okno->parentWidget()->window() : nullptr) {
+        if (okno->property("wlasneKlawisze").toBool())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<TAkcjaKlawisza> AkcjaKlawisza(int klawisz, int nrJezyka)
@@ -63,6 +76,11 @@ TObslugaKomunikatow::TObslugaKomunikatow(TAkcjeKlawiszy &akcje, const StanAplika
 {
 }
 
+void TObslugaKomunikatow::ustawOknoNauczyciela(std::function<void()> otworz)
+{
+    m_oknoNauczyciela = std::move(otworz);
+}
+
 bool TObslugaKomunikatow::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
     return ObsluzKomunikat(obiekt, zdarzenie) || QObject::eventFilter(obiekt, zdarzenie);
@@ -75,13 +93,17 @@ bool TObslugaKomunikatow::ObsluzKomunikat(QObject *odbiorca, QEvent *zdarzenie)
     // A key press reaches the filter once for the window and once for each
     // widget it is offered to; the first widget is where it counts.
     // ShortcutOverride passes, so that edit fields keep their own keys.
-    if (zdarzenie->type() != QEvent::KeyPress || !odbiorca->isWidgetType())
+    if (zdarzenie->type() != QEvent::KeyPress || !odbiorca->isWidgetType() || wOknieZWlasnymiKlawiszami(odbiorca))
         return false;
     // An open drop-down list takes its own keys (Enter chooses, Escape closes it).
     if (QApplication::activePopupWidget())
         return false;
-    const std::optional<TAkcjaKlawisza> akcja =
-        AkcjaKlawisza(static_cast<QKeyEvent *>(zdarzenie)->key(), m_stan.nrJezyka);
+    const int klawisz = static_cast<QKeyEvent *>(zdarzenie)->key();
+    if (klawisz == Qt::Key_F9 && m_oknoNauczyciela && m_stan.otwarteOknaModalne == 0) {
+        m_oknoNauczyciela();
+        return true;
+    }
+    const std::optional<TAkcjaKlawisza> akcja = AkcjaKlawisza(klawisz, m_stan.nrJezyka);
     return akcja && wykonaj(*akcja);
 }
 

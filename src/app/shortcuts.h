@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QEvent;
@@ -44,6 +45,10 @@ public:
     // menu request; a shortcut key whose action handled it.
     bool ObsluzKomunikat(QObject *odbiorca, QEvent *zdarzenie);
 
+    // F9, beside the key table: the teacher's window. Windows marked with
+    // the property "wlasneKlawisze", and their dialogs, keep all their keys.
+    void ustawOknoNauczyciela(std::function<void()> otworz);
+
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
@@ -52,4 +57,5 @@ private:
 
     TAkcjeKlawiszy &m_akcje;
     const StanAplikacji &m_stan;
+    std::function<void()> m_oknoNauczyciela;
 };

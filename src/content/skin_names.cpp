@@ -37,6 +37,7 @@ std::vector<Group> table()
             {u"pWybierzCw", 160, 40},
             {u"pOpcje", 160, 40},
             {u"pInfo", 24, 24},
+            {u"pNauczyciel", 24, 24},
             {u"pUstawienia", 28, 28},
             {u"pPauza", 110, 36},
             {u"pDalej", 100, 44},

@@ -97,6 +97,7 @@ void TfrmBiurko::utworzKontrolki()
     bStatyTrudny = new TSkrimButton(panelNaglowekNotatnika);
     bStatyUzytkownika = new TSkrimButton(panelNaglowekNotatnika);
     bStatyNauka = new TSkrimButton(panelNaglowekNotatnika);
+    bNauczyciel = new TSkrimButton(panelNaglowekNotatnika);
 
     panUserName = new QWidget(this);
     lUserBiurkoCien = napis(panUserName, czcionka(QStringLiteral("Tahoma"), 11, true), kCienNazwyGracza);
@@ -165,7 +166,7 @@ void TfrmBiurko::ulozKontrolki()
         {bPrezentacja, {313, 78}}, {bDodaj, {52, 524}}, {bPokazZrodla, {454, 39}}, {bUsun, {154, 524}},
         {bStatyLatwy, {5, 38}}, {fbUsersUp, {224, 159}}, {bStatySredni, {64, 38}}, {fbUsersDown, {224, 487}},
         {bStatyTrudny, {129, 38}}, {bDodajEx, {35, 515}}, {bStatyUzytkownika, {192, 38}}, {bUsunEx, {231, 545}},
-        {bStatyNauka, {290, 38}}, {imgPuchar, {447, 678}}, {panelNaglowekNotatnika, {502, 217}},
+        {bStatyNauka, {290, 38}}, {bNauczyciel, {326, 7}}, {imgPuchar, {447, 678}}, {panelNaglowekNotatnika, {502, 217}},
         {sfWiadomosc, {113, 170}},
     };
     for (const auto &[kontrolka, miejsce] : miejsca)
@@ -281,6 +282,10 @@ void TfrmBiurko::polaczKontrolki()
         connect(obraz, &TSkrimButton::clicked, this, [this] { UstawWidokOpisu(1); });
 
     connect(bZmienUser, &TSkrimButton::clicked, this, &TfrmBiurko::bZmienUserClick);
+    connect(bNauczyciel, &TSkrimButton::clicked, this, [this] {
+        if (m_oknoNauczyciela)
+            m_oknoNauczyciela();
+    });
     for (TSkrimButton *dodaj : {bDodaj, bDodajEx})
         connect(dodaj, &TSkrimButton::clicked, this, &TfrmBiurko::bDodajClick);
     for (TSkrimButton *usun : {bUsun, bUsunEx})

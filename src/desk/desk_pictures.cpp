@@ -68,6 +68,9 @@ void TfrmBiurko::ustawObrazki()
     const std::pair<TSkrimButton *, const char16_t *> statystyki[] = {
         {bStatyLatwy, u"pStatyLatwy"}, {bStatySredni, u"pStatySredni"}, {bStatyTrudny, u"pStatyTrudny"},
         {bStatyUzytkownika, u"pStatyUzytkownika"}, {bStatyNauka, u"pStatyNauka"}};
+    bNauczyciel->setPictures(o, QStringLiteral("pNauczyciel"));
+    bNauczyciel->setEnabledState(true);
+    bNauczyciel->setToolTip(QStringLiteral("Postępy klasy (F9)"));
     for (const auto &[przycisk, nazwa] : statystyki) {
         const QString n = QString::fromUtf16(nazwa);
         przycisk->setPictures(o, n);

@@ -108,7 +108,7 @@ void TfrmBiurko::pokazPowitanieNowego()
     pTwojeOsiagniecia->setPixmap(m_obrazki.picture(QStringLiteral("pTwojeOsiagnieciaNowy")));
     pokazHtml(tekstPowitaniaNowego(m_stan.teksty.TEKST_POWITANIE_NOWY, kodJezyka(m_stan.nrJezyka),
                                    kodEdycji(m_stan.nrEdycji), m_stan.gracze.nazwaGracza));
-    for (TSkrimButton *staty : {bStatyLatwy, bStatySredni, bStatyTrudny, bStatyUzytkownika, bStatyNauka})
+    for (TSkrimButton *staty : {bStatyLatwy, bStatySredni, bStatyTrudny, bStatyUzytkownika, bStatyNauka, bNauczyciel})
         staty->hide();
     sbNotatnik->hide();
 }

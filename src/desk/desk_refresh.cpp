@@ -18,6 +18,8 @@ void TfrmBiurko::OdswiezBiurko()
     for (QLabel *termometr : {imgTermometr, imgTermometrNad, imgTermometrPod})
         termometr->hide();
     zastosujTabeleEkranow();
+    // Not in the screen table: shown by the statistics view alone.
+    bNauczyciel->hide();
     switch (m_stan.ekranBiurka) {
     case kEkranPowitanie:
         odswiezPowitanie();

@@ -59,6 +59,7 @@ void TfrmBiurko::PokazStatystyki()
         staty->show();
         staty->setEnabledState(staty->tag() != poziom);
     }
+    bNauczyciel->show();
     const int wierszy = int(m_stan.cwiczenia.size());
     // Every row when all fit the notebook; sixteen at a time under the
     // scroll bar only when they do not.

@@ -46,6 +46,11 @@ void TfrmBiurko::ustawOknoDodawaniaGracza(OknoDodawaniaGracza okno)
     m_oknoDodawania = std::move(okno);
 }
 
+void TfrmBiurko::ustawOknoNauczyciela(std::function<void()> otworz)
+{
+    m_oknoNauczyciela = std::move(otworz);
+}
+
 void TfrmBiurko::ustawPrzywracanieKursora(std::function<void()> przywroc)
 {
     m_przywrocKursor = std::move(przywroc);

@@ -71,6 +71,8 @@ public:
     // and bDalej closes; the system options dialog that bUstawienia opens.
     void ustawPanelOpcji(PanelOpcjiCwiczen *panel);
     void ustawOknoUstawien(std::function<void()> pokaz);
+    // The teacher's window, opened from the statistics view.
+    void ustawOknoNauczyciela(std::function<void()> otworz);
 
     // The lists filled from the state: the offered exercises, the players' names.
     void wypelnijListeGier();
@@ -196,6 +198,8 @@ public:
     TSkrimButton *bStatyTrudny;
     TSkrimButton *bStatyUzytkownika;
     TSkrimButton *bStatyNauka;
+    // Ours, not the desk's: opens the teacher's window from the statistics.
+    TSkrimButton *bNauczyciel;
     QScrollBar *sbNotatnik;
     QWidget *panPobierzOpcje;
     QLabel *pPobierzOpcje;
@@ -267,6 +271,7 @@ private:
     std::function<void(const QUrl &)> m_otworzStrone;
     PanelOpcjiCwiczen *m_panelOpcji = nullptr;
     std::function<void()> m_oknoUstawien;
+    std::function<void()> m_oknoNauczyciela;
 
     // The record index of each line of the exercise list.
     std::vector<int> m_cwiczeniaListy;

@@ -64,34 +64,6 @@ int createTemporary(const QString &folder, const QString &fileName, QByteArray &
     return -1;
 }
 
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    const char *next = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, std::size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        next += written;
-        left -= written;
-    }
-    return true;
-}
-
-bool syncData(int fd)
-{
-    while (::fdatasync(fd) != 0) {
-        if (errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
 // Writes, syncs and closes the temporary file; errno is set when it fails.
 bool fillTemporary(int fd, QByteArrayView bytes, const struct stat *oldStatus)
 {
@@ -120,6 +92,34 @@ bool syncFolder(const QByteArray &folder)
 }
 
 } // namespace
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    const char *next = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, std::size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool syncData(int fd)
+{
+    while (::fdatasync(fd) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
 
 QString systemReason(int errorNumber)
 {

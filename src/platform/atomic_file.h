@@ -24,6 +24,12 @@ bool writeFileAtomically(const QString &path, QByteArrayView bytes, QString &err
 // other copy of the program can be saving there. Returns how many it removed.
 int removeLeftoverSaveFiles(const QString &folder);
 
+// Writes all the bytes to the descriptor, going on after interruptions, and
+// syncs a file's data to the disk; false, with errno set, when they fail (a
+// write that stores nothing counts as a full disk).
+bool writeAll(int fd, QByteArrayView bytes);
+bool syncData(int fd);
+
 // The system's reason for an errno value, in plain Polish words
 // ("brak miejsca na dysku").
 QString systemReason(int errorNumber);

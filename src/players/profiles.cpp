@@ -4,6 +4,7 @@
 #include "platform/edit_lock.h"
 #include "platform/encrypted_ini.h"
 #include "platform/text_helpers.h"
+#include "players/history.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -38,10 +39,10 @@ QString wolneId(const QStringList &zajete)
     return {};
 }
 
-// A progress file already lying under a free id (a profile list lost or
-// rewritten by hand, a delete cut short) belongs to somebody else: it is
-// moved aside under a dated name, never read as the new player's.
-bool odsunPozostalyPostep(const QString &plik, BladZapisu &blad)
+// A progress or history file already lying under a free id (a profile list
+// lost or rewritten by hand, a delete cut short) belongs to somebody else: it
+// is moved aside under a dated name, never read as the new player's.
+bool odsunPozostalyPlik(const QString &plik, BladZapisu &blad)
 {
     if (!QFileInfo::exists(plik))
         return true;
@@ -149,8 +150,10 @@ TNowyProfil DodajProfil(const QString &folderProfili, const TGracze &gracze, con
         return {{}, TOdmowaProfilu::BrakWolnegoId, {}};
 
     BladZapisu blad;
-    if (!odsunPozostalyPostep(plikPostepu(folderProfili, id), blad))
-        return {{}, TOdmowaProfilu::BladZapisu, blad};
+    for (const QString &pozostaly : {plikPostepu(folderProfili, id), plikHistorii(folderProfili, id)}) {
+        if (!odsunPozostalyPlik(pozostaly, blad))
+            return {{}, TOdmowaProfilu::BladZapisu, blad};
+    }
 
     ini.WriteString(kSekcjaProfili, id, nazwa);
     ini.WriteInteger(kSekcjaOpcji, kluczTrybu(id), tryb);
@@ -168,14 +171,15 @@ bool UsunProfil(const QString &folderProfili, const QString &id, BladZapisu *bla
             *blad = nieczytelnyPlik(profile);
         return false;
     }
-    // The player's own file goes first: a profile listed without its file
+    // The player's own files go first: a profile listed without its files
     // starts afresh, while a file left behind by a half-done delete would
-    // become the history of the next new player under this id.
-    const QString postep = plikPostepu(folderProfili, id);
-    if (!postep.isEmpty() && QFileInfo::exists(postep) && !QFile::remove(postep)) {
-        if (blad)
-            *blad = {postep, QStringLiteral("Nie można usunąć pliku %1.").arg(postep)};
-        return false;
+    // become the progress of the next new player under this id.
+    for (const QString &plik : {plikPostepu(folderProfili, id), plikHistorii(folderProfili, id)}) {
+        if (!plik.isEmpty() && QFileInfo::exists(plik) && !QFile::remove(plik)) {
+            if (blad)
+                *blad = {plik, QStringLiteral("Nie można usunąć pliku %1.").arg(plik)};
+            return false;
+        }
     }
     return zmienZaszyfrowany(
         profile,

@@ -70,15 +70,16 @@ struct TNowyProfil
 // Writes a new profile under the smallest free three-digit id. Refuses,
 // writing nothing and showing nothing, a name that breaks the rule or exists
 // (in the lists as last loaded or in the file), and a store with every id
-// taken. A progress file already lying under the new id is moved aside under
-// a dated ".bak" name first, so the new player starts from nothing. The
+// taken. A progress or history file already lying under the new id is moved
+// aside under a dated ".bak" name first, so the new player starts from nothing. The
 // caller makes the player current and reloads the lists.
 TNowyProfil DodajProfil(const QString &folderProfili, const TGracze &gracze, const QString &nazwa, int tryb);
 
-// Deletes the player's progress file, then removes the profile's name, mode
-// and statistics level and clears the stored active player. False, with the
-// reason in `blad`, when profiles.ini could not be read or written or the
-// progress file could not be deleted (the list is then unchanged).
+// Deletes the player's progress and history files, then removes the
+// profile's name, mode and statistics level and clears the stored active
+// player. False, with the reason in `blad`, when profiles.ini could not be
+// read or written or a player's file could not be deleted (the list is then
+// unchanged).
 bool UsunProfil(const QString &folderProfili, const QString &id, BladZapisu *blad = nullptr);
 
 // Makes the profile with exactly this name current; its index, or -1 (the

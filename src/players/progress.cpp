@@ -6,15 +6,15 @@
 
 #include <algorithm>
 
-namespace {
-
-const QString kSekcja = QStringLiteral("Cwiczenia");
-const QString kKluczOczko = QStringLiteral("oczko");
-
 QString prefiksCwiczenia(const TCwiczenie &cwiczenie)
 {
     return DopelnijZLewej(cwiczenie.id, u'0', 2);
 }
+
+namespace {
+
+const QString kSekcja = QStringLiteral("Cwiczenia");
+const QString kKluczOczko = QStringLiteral("oczko");
 
 QString sufiksPoziomu(int poziom)
 {

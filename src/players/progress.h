@@ -16,6 +16,10 @@
 // Key suffixes of the levels 0 easy … 4 learning.
 inline constexpr std::array<const char16_t *, kLiczbaPoziomow> kSufiksyPoziomow = {u"LA", u"SR", u"TR", u"UZ", u"TN"};
 
+// The exercise's id as its progress keys and its history lines begin:
+// padded to two digits ("07").
+QString prefiksCwiczenia(const TCwiczenie &cwiczenie);
+
 // Fills the progress half of every record that the catalogue finds under its
 // two-digit id, and `oczko`; missing keys give the exercise's defaults, and
 // a level or sub-level out of range is clamped into it. A missing or

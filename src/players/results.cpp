@@ -118,32 +118,53 @@ void policzWygrana(const TKontekstWyniku &k)
         wygrane = przed;
 }
 
+// The result into the history, with the sub-level the record holds now: a
+// move that could not be stored was taken back and is not shown as made.
+void zapamietajWynik(const TKontekstWyniku &k, int rodzaj, int podpoziomPrzed)
+{
+    if (!k.dopiszDoHistorii)
+        return;
+    const TCwiczenie &cw = biezace(k);
+    WpisHistorii wpis;
+    wpis.cwiczenie = prefiksCwiczenia(cw);
+    wpis.poziom = qint8(cw.poziom);
+    wpis.podpoziomPrzed = qint8(podpoziomPrzed);
+    wpis.podpoziomPo = qint8(cw.postepTN);
+    wpis.wynik = qint8(rodzaj);
+    k.dopiszDoHistorii(wpis);
+}
+
 } // namespace
 
 void ZaliczWygrana(const TKontekstWyniku &k)
 {
     k.czyGraTrwa = false;
+    const int przed = biezace(k).postepTN;
     if (biezace(k).poziom == kPoziomNauki)
         wygranaWNauce(k, kWynikWygrana);
     else
         komentarz(k, kWynikWygrana, false);
     policzWygrana(k);
+    zapamietajWynik(k, kWynikWygrana, przed);
     k.skutki.PrzyciskiPoWyniku();
 }
 
 void ZaliczPrzegrana(const TKontekstWyniku &k)
 {
     k.czyGraTrwa = false;
+    const int przed = biezace(k).postepTN;
     if (biezace(k).poziom == kPoziomNauki)
         przegranaWNauce(k);
     else
         komentarz(k, kWynikPrzegrana, false);
+    zapamietajWynik(k, kWynikPrzegrana, przed);
     k.skutki.PrzyciskiPoWyniku();
 }
 
 void ZaliczNeutralny(const TKontekstWyniku &k)
 {
     k.czyGraTrwa = false;
+    const int przed = biezace(k).postepTN;
     const bool liczySieJakWygrana = biezace(k).awansBezWygranej == 1;
     if (biezace(k).poziom == kPoziomNauki && liczySieJakWygrana)
         wygranaWNauce(k, kWynikNeutralny);
@@ -151,5 +172,6 @@ void ZaliczNeutralny(const TKontekstWyniku &k)
         komentarz(k, kWynikNeutralny, false);
     if (liczySieJakWygrana)
         policzWygrana(k);
+    zapamietajWynik(k, kWynikNeutralny, przed);
     k.skutki.PrzyciskiPoWyniku();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/exercise_record.h"
+#include "players/history.h"
 #include "players/progress.h"
 #include "players/save_failure.h"
 
@@ -53,6 +54,10 @@ struct TKontekstWyniku
     // the kind for the current player); false, with `blad` filled, when it
     // did not reach the disk.
     std::function<bool(TRodzajPostepu, BladZapisu *)> zapisz;
+    // Keeps the counted result, as the record shows it after the result, in
+    // the player's history; the caller adds the moment and the time played
+    // and reports a failure itself. Empty: no history is kept.
+    std::function<void(const WpisHistorii &)> dopiszDoHistorii;
 };
 
 void ZaliczWygrana(const TKontekstWyniku &kontekst);

@@ -58,3 +58,12 @@ void SerwisPostepu::zglos(const BladZapisu &blad)
     if (m_zglos)
         m_zglos(blad);
 }
+
+bool SerwisPostepu::dopiszDoHistorii(const WpisHistorii &wpis)
+{
+    BladZapisu blad;
+    if (::dopiszDoHistorii(plikHistorii(m_stan.folderProfili, m_stan.gracze.aktywnyGracz), wpis, &blad))
+        return true;
+    zglos(blad);
+    return false;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "players/history.h"
 #include "players/progress.h"
 #include "players/save_failure.h"
 
@@ -38,6 +39,9 @@ public:
     bool zapiszBezZglaszania(TRodzajPostepu rodzaj, BladZapisu *blad);
     // Hands a failure to the reporter.
     void zglos(const BladZapisu &blad);
+    // Appends a counted result to the current player's history; a failure
+    // goes to the reporter like any other, and the game goes on.
+    bool dopiszDoHistorii(const WpisHistorii &wpis);
 
 private:
     bool zapiszBezZglaszania(TRodzajPostepu rodzaj, int indeks, BladZapisu *blad);

@@ -14,6 +14,7 @@
 #include "session/launch_calls.h"
 #include "session/progress_service.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -66,6 +67,11 @@ SterowanieGra::~SterowanieGra()
 void SterowanieGra::ustawSladTestowy(std::function<void(const QString &)> slad)
 {
     m_slad = std::move(slad);
+}
+
+void SterowanieGra::ustawZegarGry(CzasGry::Zegar zegar)
+{
+    m_czasGry = CzasGry(std::move(zegar));
 }
 
 TCwiczenie &SterowanieGra::biezace()
@@ -147,6 +153,7 @@ void SterowanieGra::UruchomCwiczenie()
         return;
     }
     m_okno.odtworz(FilmGry::sfGra);
+    m_czasGry.start();
 
     // An attempt that could not be stored is not shown as one.
     int &proby = cw.postepProby[std::size_t(cw.poziom)];
@@ -272,6 +279,7 @@ void SterowanieGra::zalogujGracza()
 
 void SterowanieGra::wznow()
 {
+    m_czasGry.wznow();
     m_stan.czyPauza = false;
     m_biurko.ustawPrzycisk(PrzyciskBiurka::bPauza, true);
     m_biurko.ustawPrzycisk(PrzyciskBiurka::bDalej, m_dalejFilmu);
@@ -291,6 +299,7 @@ void SterowanieGra::wstrzymaj(bool klikniecie)
     m_okno.wywolaj(FilmGry::sfGra, QStringLiteral("pauza"));
     if (klikniecie)
         GrajKlikniecie();
+    m_czasGry.pauza();
     m_stan.czyPauza = true;
     m_biurko.ustawPrzycisk(PrzyciskBiurka::bPauza, false);
     m_okno.wczytajFilm(FilmGry::sfPauza, m_stan.folderCwiczen + QStringLiteral("blank.swf"));
@@ -385,6 +394,11 @@ TKontekstWyniku SterowanieGra::kontekstWyniku()
     return TKontekstWyniku{m_stan.cwiczenia, m_stan.nrCwiczenia, m_stan.czyGraTrwa, *this,
                            [this](TRodzajPostepu rodzaj, BladZapisu *blad) {
                                return m_postep.zapiszBezZglaszania(rodzaj, blad);
+                           },
+                           [this](WpisHistorii wpis) {
+                               wpis.czas = QDateTime::currentSecsSinceEpoch();
+                               wpis.sekundy = m_czasGry.sekundy();
+                               m_postep.dopiszDoHistorii(wpis);
                            }};
 }
 

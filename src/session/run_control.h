@@ -3,6 +3,7 @@
 #include "players/results.h"
 #include "session/clock.h"
 #include "session/movie_commands.h"
+#include "session/play_time.h"
 
 #include <QString>
 
@@ -31,6 +32,8 @@ public:
 
     // Where "TEST" trace lines go: the developers' panel of the main window.
     void ustawSladTestowy(std::function<void(const QString &)> slad);
+    // The clock that times the games for the history (tests give their own).
+    void ustawZegarGry(CzasGry::Zegar zegar);
 
     // Launches the current exercise at its level's option values.
     void UruchomCwiczenie();
@@ -89,10 +92,11 @@ private:
     PortBiurka &m_biurko;
     DialogPort &m_dialogi;
     SerwisPostepu &m_postep;
-    // The clock of the current run.
+    // The clock of the current run, and how long it has been played.
     ZegarCwiczenia m_zegar;
     // What the movie last asked of the next button; while paused the button
     // resumes instead, and gets this back on resuming.
     bool m_dalejFilmu = true;
+    CzasGry m_czasGry;
     std::function<void(const QString &)> m_slad;
 };

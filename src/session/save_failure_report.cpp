@@ -1,6 +1,7 @@
 #include "session/save_failure_report.h"
 
 #include "platform/dialog_port.h"
+#include "players/history.h"
 #include "players/profiles.h"
 #include "session/app_state.h"
 
@@ -27,5 +28,7 @@ QString coZapisywano(const QString &plik, const QString &folderProfili, const QS
         return QStringLiteral("listy graczy");
     if (plik == folderProfili + QStringLiteral("fla.set"))
         return QStringLiteral("ustawień programu");
+    if (jestPlikiemHistorii(plik))
+        return QStringLiteral("historii wyników gracza ") + nazwaGracza;
     return QStringLiteral("postępów gracza ") + nazwaGracza;
 }

@@ -23,5 +23,5 @@ private:
 };
 
 // What a file holds, as the message names it: "listy graczy", "ustawień
-// programu", or "postępów gracza <name>".
+// programu", "historii wyników gracza <name>" or "postępów gracza <name>".
 QString coZapisywano(const QString &plik, const QString &folderProfili, const QString &nazwaGracza);

@@ -200,6 +200,40 @@ TEST(ShortcutFilter, RightButtonNeverArrivesAndUnhandledKeysReachTheFocusedContr
     qApp->removeEventFilter(&filter);
 }
 
+// F9 opens the teacher's window, unless a program dialog is open; in that
+// window and in the dialogs it opens, every key is its own.
+TEST(ShortcutFilter, F9OpensTheTeachersWindowWhichKeepsItsOwnKeys)
+{
+    StanAplikacji state;
+    RecordingActions actions;
+    TObslugaKomunikatow filter(actions, state);
+    int opened = 0;
+    filter.ustawOknoNauczyciela([&] { ++opened; });
+    qApp->installEventFilter(&filter);
+
+    QWidget desk;
+    desk.show();
+    QTest::keyClick(&desk, Qt::Key_F9);
+    EXPECT_EQ(opened, 1);
+    state.otwarteOknaModalne = 1;
+    QTest::keyClick(&desk, Qt::Key_F9);
+    EXPECT_EQ(opened, 1) << "not over a question";
+    state.otwarteOknaModalne = 0;
+
+    QWidget teacher;
+    teacher.setProperty("wlasneKlawisze", true);
+    QWidget dialog(&teacher, Qt::Dialog);
+    QLineEdit fileName(&dialog);
+    dialog.show();
+    QTest::keyClicks(&fileName, QStringLiteral("tn"));
+    QTest::keyClick(&fileName, Qt::Key_Return);
+    QTest::keyClick(&fileName, Qt::Key_F9);
+    EXPECT_EQ(fileName.text(), QStringLiteral("tn"));
+    EXPECT_TRUE(actions.calls.isEmpty()) << actions.calls.join(u' ').toStdString();
+    EXPECT_EQ(opened, 1);
+    qApp->removeEventFilter(&filter);
+}
+
 TEST(ShortcutFilter, AMovieNeverSeesTheRightButton)
 {
     QTemporaryDir folder;

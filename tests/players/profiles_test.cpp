@@ -1,6 +1,7 @@
 #include "players/profiles.h"
 
 #include "enciphered_files.h"
+#include "players/history.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,13 +117,15 @@ TEST_F(Profiles, AllIdsTakenRefusesAndWritesNothing)
     EXPECT_EQ(readBytes(file()), before);
 }
 
-TEST_F(Profiles, DeleteRemovesExactlyItsKeysAndProgressFile)
+TEST_F(Profiles, DeleteRemovesExactlyItsKeysProgressAndHistory)
 {
     writeStore(QStringLiteral("[Profiles]\n000=Ala\n001=Ola\n002=Ela\n"
                               "[Opcje]\naktywny=001\n000Tryb=0\n000StatyPoziom=1\n001Tryb=1\n001StatyPoziom=2\n"
                               "002Tryb=0\n002StatyPoziom=3\n"));
-    for (const QString &id : {QStringLiteral("000"), QStringLiteral("001"), QStringLiteral("002")})
+    for (const QString &id : {QStringLiteral("000"), QStringLiteral("001"), QStringLiteral("002")}) {
         ASSERT_TRUE(writeEnciphered(folder() + id + QStringLiteral(".ini"), QStringLiteral("[Cwiczenia]\noczko=1\n")));
+        ASSERT_TRUE(dopiszDoHistorii(plikHistorii(folder(), id), {1741105205, QStringLiteral("07")}, nullptr));
+    }
 
     ASSERT_TRUE(UsunProfil(folder(), QStringLiteral("001")));
 
@@ -131,9 +134,9 @@ TEST_F(Profiles, DeleteRemovesExactlyItsKeysAndProgressFile)
                            QStringLiteral("[Opcje]"), QStringLiteral("aktywny="), QStringLiteral("000Tryb=0"),
                            QStringLiteral("000StatyPoziom=1"), QStringLiteral("002Tryb=0"),
                            QStringLiteral("002StatyPoziom=3")}));
-    EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("000.ini")));
-    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("001.ini")));
-    EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("002.ini")));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("000.ini"), QStringLiteral("000_historia.csv"), QStringLiteral("002.ini"),
+                           QStringLiteral("002_historia.csv"), QStringLiteral("profiles.ini")}));
 }
 
 TEST_F(Profiles, MissingModeAndStatisticsLevelReadAsZero)
@@ -245,26 +248,38 @@ TEST_F(Profiles, ANewPlayerStartsFromNothingBesideALeftoverFile)
     QDir().mkpath(folder());
     const QString leftover = plikPostepu(folder(), QStringLiteral("000"));
     ASSERT_TRUE(writeEnciphered(leftover, QStringLiteral("[Cwiczenia]\n01postepProbyTN=209\n")));
+    const QString leftoverHistory = plikHistorii(folder(), QStringLiteral("000"));
+    ASSERT_TRUE(dopiszDoHistorii(leftoverHistory, {1741105205, QStringLiteral("01")}, nullptr));
     const QByteArray leftoverBytes = readBytes(leftover);
+    const QByteArray leftoverHistoryBytes = readBytes(leftoverHistory);
 
     EXPECT_EQ(add(QStringLiteral("Nowy")), QStringLiteral("000"));
 
     EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_FALSE(QFileInfo::exists(leftoverHistory));
     const QStringList backups = QDir(folder()).entryList({QStringLiteral("000.ini.*.bak")}, QDir::Files);
     ASSERT_EQ(backups.size(), 1);
     EXPECT_EQ(readBytes(folder() + backups.first()), leftoverBytes) << "kept aside whole";
+    const QStringList historyBackups =
+        QDir(folder()).entryList({QStringLiteral("000_historia.csv.*.bak")}, QDir::Files);
+    ASSERT_EQ(historyBackups.size(), 1);
+    EXPECT_EQ(readBytes(folder() + historyBackups.first()), leftoverHistoryBytes);
 }
 
-TEST_F(Profiles, DeleteRemovesTheFileFirstAndKeepsTheListWhenItCannot)
+TEST_F(Profiles, DeleteRemovesTheFilesFirstAndKeepsTheListWhenItCannot)
 {
     add(QStringLiteral("Ala"));
     add(QStringLiteral("Ola"));
-    const QString progress = plikPostepu(folder(), QStringLiteral("001"));
-    ASSERT_TRUE(QDir().mkpath(progress + QStringLiteral("/inside"))) << "a folder that cannot be removed as a file";
-    const QByteArray before = readBytes(file());
+    const QString id = QStringLiteral("001");
+    for (const QString &stuck : {plikPostepu(folder(), id), plikHistorii(folder(), id)}) {
+        SCOPED_TRACE(stuck.toStdString());
+        ASSERT_TRUE(QDir().mkpath(stuck + QStringLiteral("/inside"))) << "a folder that cannot be removed as a file";
+        const QByteArray before = readBytes(file());
 
-    BladZapisu blad;
-    EXPECT_FALSE(UsunProfil(folder(), QStringLiteral("001"), &blad));
-    EXPECT_EQ(blad.plik, progress);
-    EXPECT_EQ(readBytes(file()), before) << "the player stays listed with their file";
+        BladZapisu blad;
+        EXPECT_FALSE(UsunProfil(folder(), QStringLiteral("001"), &blad));
+        EXPECT_EQ(blad.plik, stuck);
+        EXPECT_EQ(readBytes(file()), before) << "the player stays listed with their file";
+        QDir(stuck).removeRecursively();
+    }
 }

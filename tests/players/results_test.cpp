@@ -5,6 +5,7 @@
 #include "test_exercises.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,9 +51,11 @@ protected:
     TCwiczenie &cw() { return exercises[1]; }
     TKontekstWyniku context()
     {
-        return TKontekstWyniku{exercises, 1, running, effects, [this](TRodzajPostepu rodzaj, BladZapisu *blad) {
+        return TKontekstWyniku{exercises, 1, running, effects,
+                               [this](TRodzajPostepu rodzaj, BladZapisu *blad) {
                                    return ZapiszPostep(rodzaj, 1, TDanePostepu{profiles, players, exercises, 0}, blad);
-                               }};
+                               },
+                               [this](const WpisHistorii &wpis) { history.push_back(wpis); }};
     }
 
     // A stored key of exercise 07 as the progress file holds it; -1 when missing.
@@ -91,7 +94,15 @@ protected:
                                       testExercise(QStringLiteral("07"), {0, 1})};
     bool running = false;
     RecordingEffects effects;
+    std::vector<WpisHistorii> history;
 };
+
+// What the history is handed: exercise, level, sub-levels, result; the
+// moment and the time played are the caller's.
+WpisHistorii kept(int poziom, int przed, int po, int wynik)
+{
+    return {0, QStringLiteral("07"), 0, qint8(poziom), qint8(przed), qint8(po), qint8(wynik)};
+}
 
 } // namespace
 
@@ -297,4 +308,24 @@ TEST_F(Results, AResultThatCannotBeStoredIsNotShownAsStored)
     EXPECT_FALSE(effects.failedFiles.isEmpty());
     for (const QString &failed : std::as_const(effects.failedFiles))
         EXPECT_EQ(failed, file);
+}
+
+TEST_F(Results, EveryResultGoesToTheHistoryWithTheSubLevelsTheRecordShows)
+{
+    cw().postepTN = 3;
+    cw().probyUpTN[3] = 1;
+    cw().probyDownTN[4] = 1;
+    win();
+    loss();
+    cw().poziom = 0;
+    neutral();
+    // A promotion that could not be stored is not in the history either.
+    cw().poziom = kPoziomNauki;
+    const QString file = plikPostepu(profiles, players.aktywnyGracz);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    win();
+
+    EXPECT_EQ(history, (std::vector<WpisHistorii>{kept(4, 3, 4, kWynikWygrana), kept(4, 4, 3, kWynikPrzegrana),
+                                                  kept(0, 3, 3, kWynikNeutralny), kept(4, 3, 3, kWynikWygrana)}));
 }

@@ -1,6 +1,7 @@
 #include "session/run_control.h"
 
 #include "fake_dialog_port.h"
+#include "players/history.h"
 #include "players/profiles.h"
 #include "recording_desk.h"
 #include "recording_game_window.h"
@@ -8,6 +9,7 @@
 #include "session/save_failure_report.h"
 #include "stored_progress.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -390,6 +392,49 @@ TEST(SaveFailureReport, NamesWhatTheFileHolds)
     EXPECT_EQ(coZapisywano(folder + QStringLiteral("fla.set"), folder, QStringLiteral("Ola")), u"ustawień programu");
     EXPECT_EQ(coZapisywano(folder + QStringLiteral("000.ini"), folder, QStringLiteral("Ola")),
               u"postępów gracza Ola");
+    EXPECT_EQ(coZapisywano(folder + QStringLiteral("000_historia.csv"), folder, QStringLiteral("Ola")),
+              u"historii wyników gracza Ola");
+}
+
+TEST_F(RunControl, EachResultGoesToTheHistoryWithTheTimePlayedLessThePause)
+{
+    qint64 ms = 0;
+    control.ustawZegarGry([&] { return ms; });
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    control.bStartClick();
+    ms = 10'000;
+    control.bPauzaClick();
+    ms = 70'000;
+    control.bDalejClick(); // resumes
+    ms = 95'400;
+    control.bDalejClick(); // checks: the movie reports a win
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+
+    const HistoriaGracza history = wczytajHistorie(plikHistorii(state.folderProfili, QStringLiteral("000")), after);
+    ASSERT_EQ(history.wpisy.size(), 1u);
+    const WpisHistorii &kept = history.wpisy[0];
+    EXPECT_GE(kept.czas, before);
+    EXPECT_LE(kept.czas, after);
+    EXPECT_EQ(kept, (WpisHistorii{kept.czas, QStringLiteral("01"), 35, 1, 0, 0, 0}));
+}
+
+// The history is one more file that may not be written: told once, and the
+// games and their progress go on.
+TEST_F(RunControl, AHistoryThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
+{
+    state.gracze.nazwaGracza = QStringLiteral("Ola");
+    ZglaszanieBledowZapisu report(state, dialogs);
+    progress.ustawZglaszanie([&](const BladZapisu &blad) { report.zglos(blad); });
+    ASSERT_TRUE(QDir().mkpath(plikHistorii(state.folderProfili, QStringLiteral("000"))));
+    control.bStartClick();
+    for (int game = 0; game < 3; ++game) {
+        control.bDalejClick(); // the result
+        control.bDalejClick(); // the next game
+    }
+    EXPECT_EQ(stored(QStringLiteral("postepWygraneSR")), 3);
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    EXPECT_TRUE(dialogs.asked.first().startsWith(QStringLiteral("Nie udało się zapisać historii wyników gracza Ola.")))
+        << dialogs.asked.first().toStdString();
 }
 
 TEST_F(RunControl, LogInLoadsTheProgressOnceBeforeTheListShowsIt)

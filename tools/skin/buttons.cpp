@@ -26,6 +26,7 @@ const Look looks[] = {
     {u"pZmienCw", u"Zmień ćwiczenie", Glyph::List, colour::teal},
     {u"pOpcje", u"Opcje", Glyph::Gear, colour::purple},
     {u"pInfo", u"", Glyph::Info, colour::blue},
+    {u"pNauczyciel", u"", Glyph::People, colour::teal},
     {u"pUstawienia", u"", Glyph::Gear, colour::slate},
     {u"pPauza", u"Pauza", Glyph::Pause, colour::amber},
     {u"pDalej", u"Dalej", Glyph::ArrowRight, colour::green},
