@@ -79,7 +79,10 @@ void TfrmBiurko::OdswiezWarstwe()
     if (nazwa == m_nazwaWarstwy && !m_warstwa.isNull())
         return;
     m_nazwaWarstwy = nazwa;
-    m_warstwa = m_nazwaWarstwy.isEmpty() ? QPixmap() : m_obrazki.picture(m_nazwaWarstwy);
+    // The old view's picture goes first: two at once would be 6 MiB.
+    m_warstwa = QPixmap();
+    if (!m_nazwaWarstwy.isEmpty())
+        m_warstwa = m_obrazki.picture(m_nazwaWarstwy);
     if (!m_regionyObrazow.contains(m_nazwaWarstwy))
         m_regionyObrazow.insert(m_nazwaWarstwy, regionNieprzezroczysty(m_warstwa.toImage()));
 }
