@@ -35,19 +35,21 @@ constexpr Uklad kUkladPierwszejWersji = {0, 1, 2, 3, 4, 5, 6};
 
 using Pola = std::array<QByteArrayView, kNajwiecejPol>;
 
+// Fields are a few bytes long: a plain walk beats a library search per comma.
 int podziel(QByteArrayView linia, Pola &pola)
 {
     int ile = 0;
-    qsizetype poczatek = 0;
-    while (ile < kNajwiecejPol) {
-        const qsizetype przecinek = linia.indexOf(',', poczatek);
-        if (przecinek < 0) {
-            pola[std::size_t(ile++)] = linia.sliced(poczatek);
-            break;
+    const char *poczatek = linia.data();
+    const char *const koniec = poczatek + linia.size();
+    for (const char *c = poczatek; c != koniec; ++c) {
+        if (*c == ',') {
+            pola[std::size_t(ile++)] = QByteArrayView(poczatek, c);
+            poczatek = c + 1;
+            if (ile == kNajwiecejPol)
+                return ile;
         }
-        pola[std::size_t(ile++)] = linia.sliced(poczatek, przecinek - poczatek);
-        poczatek = przecinek + 1;
     }
+    pola[std::size_t(ile++)] = QByteArrayView(poczatek, koniec);
     return ile;
 }
 
