@@ -52,7 +52,6 @@ QChart *utworzWykresPostepu(const GraczKlasy &gracz, const CwiczenieKlasy &cwicz
 {
     const qint64 od = poczatekOkresu(okres, teraz);
     auto *wykres = new QChart;
-    wykres->setTitle(tytulWykresu(cwiczenie));
     wykres->setTitleFont(czcionkaRaportu(10, true));
     wykres->legend()->setFont(czcionkaRaportu(8));
     wykres->legend()->setAlignment(Qt::AlignBottom);
@@ -64,6 +63,9 @@ QChart *utworzWykresPostepu(const GraczKlasy &gracz, const CwiczenieKlasy &cwicz
     const std::vector<PunktWykresu> wygrane = skutecznoscWCzasie(gracz.wpisy, cwiczenie.id, od, tygodniami);
     const std::vector<PunktWykresu> podpoziom =
         cwiczenie.id.isEmpty() ? std::vector<PunktWykresu>{} : przebiegPodpoziomu(gracz.wpisy, cwiczenie.id, od);
+    // An empty grid alone would look like a fault.
+    const bool bezGier = wygrane.empty() && podpoziom.empty();
+    wykres->setTitle(tytulWykresu(cwiczenie) + (bezGier ? QStringLiteral(": brak gier w tym okresie") : QString()));
 
     auto *osCzasu = new QDateTimeAxis;
     osCzasu->setFormat(QStringLiteral("dd.MM"));
