@@ -27,7 +27,7 @@ void BM_HistoryAppend(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString file = plikHistorii(dir.path() + u'/', QStringLiteral("000"));
-    WpisHistorii entry{kNow, QStringLiteral("07"), 41, 4, 3, 4, 0};
+    WpisHistorii entry{kNow, *IdCwiczenia::zBajtow("07"), 41, 4, 3, 4, 0};
     for (auto _ : state) {
         if (!dopiszDoHistorii(file, entry, nullptr))
             state.SkipWithError("append failed");

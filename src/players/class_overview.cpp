@@ -20,14 +20,13 @@ std::vector<KomorkaPrzegladu> wierszGracza(const QHash<QString, int> &indeksy, s
                                            const GraczKlasy &gracz, qint64 od)
 {
     std::vector<KomorkaPrzegladu> wiersz(cwiczen);
-    // The ids of one history are shared texts: the last lookup serves runs
-    // of the same exercise.
-    QString ostatnieId;
+    // Runs of the same exercise are served by the last lookup.
+    IdCwiczenia ostatnieId;
     int indeks = -1;
     for (const WpisHistorii &wpis : gracz.wpisy) {
         if (wpis.cwiczenie != ostatnieId) {
             ostatnieId = wpis.cwiczenie;
-            indeks = indeksy.value(wpis.cwiczenie, -1);
+            indeks = indeksy.value(wpis.cwiczenie.tekst(), -1);
         }
         if (indeks < 0)
             continue;

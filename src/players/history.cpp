@@ -20,7 +20,6 @@ constexpr qint64 kNajwiekszaHistoria = 64 * 1024 * 1024;
 constexpr qint64 kZapasZegara = 10 * 60;
 constexpr qint64 kRok2000 = 946684800;
 constexpr int kNajdluzszaGra = 7 * 24 * 3600;
-constexpr qsizetype kNajdluzszeId = 8;
 // Columns beyond this many are never read (a line of garbage has no end of them).
 constexpr int kNajwiecejPol = 32;
 
@@ -108,33 +107,12 @@ bool czasUtc(QByteArrayView pole, qint64 &sekundy)
 
 bool poprawneId(QByteArrayView pole)
 {
-    if (pole.isEmpty() || pole.size() > kNajdluzszeId)
+    if (pole.isEmpty() || pole.size() > IdCwiczenia::kNajdluzsze)
         return false;
     return std::all_of(pole.begin(), pole.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     });
 }
-
-// The exercise ids repeat in every line: each distinct one is made once and
-// shared. Garbage could name thousands; those past the first few are made anew.
-class Identyfikatory
-{
-public:
-    QString id(QByteArrayView pole)
-    {
-        for (const auto &[bajty, tekst] : m_znane) {
-            if (bajty == pole)
-                return tekst;
-        }
-        QString tekst = QString::fromLatin1(pole);
-        if (m_znane.size() < 64)
-            m_znane.emplace_back(pole.toByteArray(), tekst);
-        return tekst;
-    }
-
-private:
-    std::vector<std::pair<QByteArray, QString>> m_znane;
-};
 
 // The column names of a first line, when it is a header; a header lacking a
 // column this version needs makes every line unreadable. A header cut short
@@ -157,8 +135,7 @@ std::optional<Uklad> ukladNaglowka(QByteArrayView linia)
     return uklad;
 }
 
-bool czytajWiersz(QByteArrayView linia, const Uklad &uklad, qint64 najpozniej, Identyfikatory &identyfikatory,
-                  WpisHistorii &wpis)
+bool czytajWiersz(QByteArrayView linia, const Uklad &uklad, qint64 najpozniej, WpisHistorii &wpis)
 {
     if (linia.endsWith(kCutLineMark))
         return false;
@@ -174,7 +151,7 @@ bool czytajWiersz(QByteArrayView linia, const Uklad &uklad, qint64 najpozniej, I
         || !liczba(pole(kPrzed), 0, 9, przed) || !liczba(pole(kPo), 0, 9, po) || !liczba(pole(kWynik), 0, 2, wynik)
         || !liczba(pole(kSekundy), 0, kNajdluzszaGra, sekundy))
         return false;
-    wpis.cwiczenie = identyfikatory.id(pole(kCwiczenie));
+    wpis.cwiczenie = *IdCwiczenia::zBajtow(pole(kCwiczenie));
     wpis.poziom = qint8(poziom);
     wpis.podpoziomPrzed = qint8(przed);
     wpis.podpoziomPo = qint8(po);
@@ -209,7 +186,7 @@ QByteArray naglowekHistorii()
 QByteArray wierszHistorii(const WpisHistorii &wpis)
 {
     QByteArray wiersz = QDateTime::fromSecsSinceEpoch(wpis.czas, Qt::UTC).toString(Qt::ISODate).toLatin1();
-    wiersz.append(',').append(wpis.cwiczenie.toLatin1());
+    wiersz.append(',').append(wpis.cwiczenie.bajty());
     for (const int liczba : {int(wpis.poziom), int(wpis.podpoziomPrzed), int(wpis.podpoziomPo), int(wpis.wynik),
                              int(wpis.sekundy)})
         wiersz.append(',').append(QByteArray::number(liczba));
@@ -231,7 +208,6 @@ HistoriaGracza czytajHistorie(QByteArrayView tresc, qint64 teraz)
     HistoriaGracza historia;
     historia.wpisy.reserve(std::size_t(tresc.size() / 40));
     const qint64 najpozniej = teraz + kZapasZegara;
-    Identyfikatory identyfikatory;
     Uklad uklad = kUkladPierwszejWersji;
     bool pierwsza = true;
     qsizetype poczatek = 0;
@@ -255,8 +231,8 @@ HistoriaGracza czytajHistorie(QByteArrayView tresc, qint64 teraz)
             }
         }
         WpisHistorii wpis;
-        if (czytajWiersz(linia, uklad, najpozniej, identyfikatory, wpis))
-            historia.wpisy.push_back(std::move(wpis));
+        if (czytajWiersz(linia, uklad, najpozniej, wpis))
+            historia.wpisy.push_back(wpis);
         else
             ++historia.pominiete;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "players/exercise_id.h"
 #include "players/save_failure.h"
 
 #include <QByteArray>
@@ -29,7 +30,7 @@
 struct WpisHistorii
 {
     qint64 czas = 0; // seconds since 1970-01-01 UTC
-    QString cwiczenie;
+    IdCwiczenia cwiczenie;
     qint32 sekundy = 0;
     qint8 poziom = 0;
     qint8 podpoziomPrzed = 0;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <optional>
+
 namespace {
 
 const QByteArray kZnacznikUtf8 = QByteArrayLiteral("\xEF\xBB\xBF");
@@ -43,9 +45,12 @@ QString dataLubNic(qint64 czas)
 
 QByteArray csvWynikow(const Klasa &klasa, qint64 od, int gracz)
 {
-    QHash<QString, const CwiczenieKlasy *> cwiczenia;
-    for (const CwiczenieKlasy &cw : klasa.cwiczenia)
-        cwiczenia.insert(cw.id, &cw);
+    // An id the history cannot hold has no results to list.
+    QHash<IdCwiczenia, const CwiczenieKlasy *> cwiczenia;
+    for (const CwiczenieKlasy &cw : klasa.cwiczenia) {
+        if (const std::optional<IdCwiczenia> id = IdCwiczenia::zTekstu(cw.id))
+            cwiczenia.insert(*id, &cw);
+    }
     QByteArray csv = kZnacznikUtf8;
     dopiszWiersz(csv, {QStringLiteral("Gracz"), QStringLiteral("Data"), QStringLiteral("Godzina"), QStringLiteral("Nr"),
                        QStringLiteral("Ćwiczenie"), QStringLiteral("Poziom"), QStringLiteral("Podpoziom przed"),

@@ -89,9 +89,12 @@ std::vector<PunktWykresu> skutecznoscWCzasie(std::span<const WpisHistorii> wpisy
 
 QStringList cwiczeniaZWynikami(std::span<const WpisHistorii> wpisy, qint64 od)
 {
-    QHash<QString, int> ile;
+    QHash<IdCwiczenia, int> ileWedlugId;
     for (const WpisHistorii &wpis : odChwili(wpisy, od))
-        ++ile[wpis.cwiczenie];
+        ++ileWedlugId[wpis.cwiczenie];
+    QHash<QString, int> ile;
+    for (auto it = ileWedlugId.constBegin(); it != ileWedlugId.constEnd(); ++it)
+        ile.insert(it.key().tekst(), it.value());
     QStringList ids = ile.keys();
     std::sort(ids.begin(), ids.end(), [&](const QString &a, const QString &b) {
         return ile.value(a) != ile.value(b) ? ile.value(a) > ile.value(b) : a < b;

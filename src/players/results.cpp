@@ -126,7 +126,8 @@ void zapamietajWynik(const TKontekstWyniku &k, int rodzaj, int podpoziomPrzed)
         return;
     const TCwiczenie &cw = biezace(k);
     WpisHistorii wpis;
-    wpis.cwiczenie = prefiksCwiczenia(cw);
+    // An id too long for the history could not be read back either way.
+    wpis.cwiczenie = IdCwiczenia::zTekstu(prefiksCwiczenia(cw)).value_or(IdCwiczenia());
     wpis.poziom = qint8(cw.poziom);
     wpis.podpoziomPrzed = qint8(podpoziomPrzed);
     wpis.podpoziomPo = qint8(cw.postepTN);

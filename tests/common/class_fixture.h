@@ -19,7 +19,7 @@ inline constexpr qint64 kDay = 86400;
 inline WpisHistorii row(qint64 ago, const char *exercise, int level, int before, int after, int result,
                        int seconds = 30)
 {
-    return {kNow - ago, QString::fromLatin1(exercise), qint32(seconds), qint8(level), qint8(before), qint8(after),
+    return {kNow - ago, *IdCwiczenia::zBajtow(exercise), qint32(seconds), qint8(level), qint8(before), qint8(after),
             qint8(result)};
 }
 

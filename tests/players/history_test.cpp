@@ -14,7 +14,7 @@ constexpr qint64 kNow = kTuesday + 7 * 86400;
 
 WpisHistorii entry(qint64 czas, const char *cwiczenie, int poziom, int przed, int po, int wynik, int sekundy)
 {
-    return {czas, QString::fromLatin1(cwiczenie), qint32(sekundy), qint8(poziom), qint8(przed), qint8(po),
+    return {czas, *IdCwiczenia::zBajtow(cwiczenie), qint32(sekundy), qint8(poziom), qint8(przed), qint8(po),
             qint8(wynik)};
 }
 

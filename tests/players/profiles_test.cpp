@@ -124,7 +124,7 @@ TEST_F(Profiles, DeleteRemovesExactlyItsKeysProgressAndHistory)
                               "002Tryb=0\n002StatyPoziom=3\n"));
     for (const QString &id : {QStringLiteral("000"), QStringLiteral("001"), QStringLiteral("002")}) {
         ASSERT_TRUE(writeEnciphered(folder() + id + QStringLiteral(".ini"), QStringLiteral("[Cwiczenia]\noczko=1\n")));
-        ASSERT_TRUE(dopiszDoHistorii(plikHistorii(folder(), id), {1741105205, QStringLiteral("07")}, nullptr));
+        ASSERT_TRUE(dopiszDoHistorii(plikHistorii(folder(), id), {1741105205, *IdCwiczenia::zBajtow("07")}, nullptr));
     }
 
     ASSERT_TRUE(UsunProfil(folder(), QStringLiteral("001")));
@@ -249,7 +249,7 @@ TEST_F(Profiles, ANewPlayerStartsFromNothingBesideALeftoverFile)
     const QString leftover = plikPostepu(folder(), QStringLiteral("000"));
     ASSERT_TRUE(writeEnciphered(leftover, QStringLiteral("[Cwiczenia]\n01postepProbyTN=209\n")));
     const QString leftoverHistory = plikHistorii(folder(), QStringLiteral("000"));
-    ASSERT_TRUE(dopiszDoHistorii(leftoverHistory, {1741105205, QStringLiteral("01")}, nullptr));
+    ASSERT_TRUE(dopiszDoHistorii(leftoverHistory, {1741105205, *IdCwiczenia::zBajtow("01")}, nullptr));
     const QByteArray leftoverBytes = readBytes(leftover);
     const QByteArray leftoverHistoryBytes = readBytes(leftoverHistory);
 

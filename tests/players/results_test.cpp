@@ -101,7 +101,7 @@ protected:
 // moment and the time played are the caller's.
 WpisHistorii kept(int poziom, int przed, int po, int wynik)
 {
-    return {0, QStringLiteral("07"), 0, qint8(poziom), qint8(przed), qint8(po), qint8(wynik)};
+    return {0, *IdCwiczenia::zBajtow("07"), 0, qint8(poziom), qint8(przed), qint8(po), qint8(wynik)};
 }
 
 } // namespace

@@ -415,7 +415,7 @@ TEST_F(RunControl, EachResultGoesToTheHistoryWithTheTimePlayedLessThePause)
     const WpisHistorii &kept = history.wpisy[0];
     EXPECT_GE(kept.czas, before);
     EXPECT_LE(kept.czas, after);
-    EXPECT_EQ(kept, (WpisHistorii{kept.czas, QStringLiteral("01"), 35, 1, 0, 0, 0}));
+    EXPECT_EQ(kept, (WpisHistorii{kept.czas, *IdCwiczenia::zBajtow("01"), 35, 1, 0, 0, 0}));
 }
 
 // The history is one more file that may not be written: told once, and the

@@ -25,9 +25,9 @@ protected:
         }
         const qint64 yesterday = QDateTime::currentSecsSinceEpoch() - 86400;
         ASSERT_TRUE(dopiszDoHistorii(plikHistorii(profiles(), QStringLiteral("000")),
-                                     {yesterday, QStringLiteral("01"), 41, 4, 3, 4, 0}, nullptr));
+                                     {yesterday, *IdCwiczenia::zBajtow("01"), 41, 4, 3, 4, 0}, nullptr));
         ASSERT_TRUE(dopiszDoHistorii(plikHistorii(profiles(), QStringLiteral("001")),
-                                     {yesterday + 60, QStringLiteral("02"), 20, 0, 0, 0, 2}, nullptr));
+                                     {yesterday + 60, *IdCwiczenia::zBajtow("02"), 20, 0, 0, 0, 2}, nullptr));
     }
 
     QString profiles() const { return m_data.path() + QStringLiteral("/Kordela 2/mi/PROFILES/"); }

@@ -17,7 +17,7 @@ TEST(ProgressChart, APeriodWithoutGamesSaysSo)
     const std::unique_ptr<QChart> empty(utworzWykresPostepu(player, exercise, OkresHistorii::Tydzien, now));
     EXPECT_EQ(empty->title(), QStringLiteral("7. Kolejność kart: brak gier w tym okresie"));
 
-    player.wpisy.push_back(WpisHistorii{now - 3600, QStringLiteral("07"), 60, 4, 2, 3, 1});
+    player.wpisy.push_back(WpisHistorii{now - 3600, *IdCwiczenia::zBajtow("07"), 60, 4, 2, 3, 1});
     const std::unique_ptr<QChart> played(utworzWykresPostepu(player, exercise, OkresHistorii::Tydzien, now));
     EXPECT_EQ(played->title(), QStringLiteral("7. Kolejność kart"));
 }

@@ -73,7 +73,7 @@ std::vector<WpisHistorii> wymyslHistorie(int nrGracza, const UstawieniaKlasy &u,
             czas += sekundy + 10;
             if (czas >= teraz)
                 break;
-            wpisy.push_back({czas, idCwiczenia(numer), sekundy, qint8(nauka ? kPoziomNauki : 1), qint8(nauka ? przed : 0),
+            wpisy.push_back({czas, *IdCwiczenia::zTekstu(idCwiczenia(numer)), sekundy, qint8(nauka ? kPoziomNauki : 1), qint8(nauka ? przed : 0),
                              qint8(nauka ? pp : 0), wynik});
         }
     }
