@@ -38,18 +38,6 @@ QString IdCwiczenia::tekst() const
     return QString::fromLatin1(bajty());
 }
 
-bool operator==(const IdCwiczenia &id, QStringView tekst)
-{
-    const QByteArrayView bajty = id.bajty();
-    if (bajty.size() != tekst.size())
-        return false;
-    for (qsizetype i = 0; i < bajty.size(); ++i) {
-        if (tekst[i].unicode() != uchar(bajty[i]))
-            return false;
-    }
-    return true;
-}
-
 size_t qHash(const IdCwiczenia &id, size_t ziarno)
 {
     return qHashBits(id.m_znaki.data(), id.m_znaki.size(), ziarno);

@@ -6,11 +6,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 
 // An exercise id as the history holds it: up to eight Latin-1 characters
 // kept in the entry itself, so that a year of entries costs no allocation
-// per line and compares as two machine words.
+// per line and compares as one machine word.
 class IdCwiczenia
 {
 public:
@@ -24,8 +25,11 @@ public:
     QByteArrayView bajty() const;
     QString tekst() const;
 
-    friend bool operator==(const IdCwiczenia &, const IdCwiczenia &) = default;
-    friend bool operator==(const IdCwiczenia &id, QStringView tekst);
+    // All eight bytes at once: this runs for every entry of a class.
+    friend bool operator==(const IdCwiczenia &a, const IdCwiczenia &b)
+    {
+        return std::memcmp(a.m_znaki.data(), b.m_znaki.data(), kNajdluzsze) == 0;
+    }
     friend size_t qHash(const IdCwiczenia &id, size_t ziarno);
 
 private:

@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -47,9 +48,12 @@ std::vector<PunktWykresu> przebiegPodpoziomu(std::span<const WpisHistorii> wpisy
             punkty.push_back({czas, punkty.back().wartosc});
         punkty.push_back({czas, wartosc});
     };
+    const std::optional<IdCwiczenia> szukane = IdCwiczenia::zTekstu(cwiczenie);
+    if (!szukane)
+        return punkty;
     qint64 ostatni = 0;
     for (const WpisHistorii &wpis : odChwili(wpisy, od)) {
-        if (wpis.poziom != kPoziomNauki || wpis.cwiczenie != cwiczenie)
+        if (wpis.poziom != kPoziomNauki || wpis.cwiczenie != *szukane)
             continue;
         przejdz(wpis.czas, wpis.podpoziomPrzed);
         przejdz(wpis.czas, wpis.podpoziomPo);
@@ -64,6 +68,9 @@ std::vector<PunktWykresu> skutecznoscWCzasie(std::span<const WpisHistorii> wpisy
                                              bool tygodniami)
 {
     std::vector<PunktWykresu> punkty;
+    const std::optional<IdCwiczenia> szukane = IdCwiczenia::zTekstu(cwiczenie);
+    if (!szukane)
+        return punkty;
     Przedzial przedzial;
     int gry = 0;
     int wygrane = 0;
@@ -74,7 +81,7 @@ std::vector<PunktWykresu> skutecznoscWCzasie(std::span<const WpisHistorii> wpisy
         wygrane = 0;
     };
     for (const WpisHistorii &wpis : odChwili(wpisy, od)) {
-        if (!cwiczenie.isEmpty() && wpis.cwiczenie != cwiczenie)
+        if (!cwiczenie.isEmpty() && wpis.cwiczenie != *szukane)
             continue;
         if (wpis.czas >= przedzial.koniec) {
             zamknij();

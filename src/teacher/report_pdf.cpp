@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -37,8 +38,11 @@ QString opisOkresu(OkresHistorii okres, qint64 teraz)
 std::vector<WpisHistorii> wynikiCwiczenia(const GraczKlasy &gracz, const QString &id, qint64 od)
 {
     std::vector<WpisHistorii> wyniki;
+    const std::optional<IdCwiczenia> szukane = IdCwiczenia::zTekstu(id);
+    if (!szukane)
+        return wyniki;
     for (const WpisHistorii &wpis : gracz.wpisy) {
-        if (wpis.czas >= od && wpis.cwiczenie == id)
+        if (wpis.czas >= od && wpis.cwiczenie == *szukane)
             wyniki.push_back(wpis);
     }
     return wyniki;

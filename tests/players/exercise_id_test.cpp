@@ -21,7 +21,6 @@ TEST(ExerciseId, TakesOnlyWhatFitsWhole)
         ASSERT_EQ(id.has_value(), c.fits) << text.toStdString();
         if (id) {
             EXPECT_EQ(id->tekst(), text);
-            EXPECT_TRUE(*id == text);
         }
     }
     EXPECT_FALSE(IdCwiczenia::zBajtow(QByteArrayView("0\0" "7", 3)).has_value());
@@ -31,9 +30,8 @@ TEST(ExerciseId, EqualsOnlyTheSameText)
 {
     const IdCwiczenia id = *IdCwiczenia::zBajtow("07");
     EXPECT_EQ(id.bajty(), QByteArrayView("07"));
-    for (const char16_t *other : {u"7", u"070", u"0", u"08", u""})
-        EXPECT_FALSE(id == QString::fromUtf16(other)) << QString::fromUtf16(other).toStdString();
-    EXPECT_NE(id, *IdCwiczenia::zBajtow("070"));
+    for (const char *other : {"7", "070", "0", "08", ""})
+        EXPECT_NE(id, *IdCwiczenia::zBajtow(other)) << other;
     EXPECT_EQ(qHash(id, 1), qHash(*IdCwiczenia::zBajtow("07"), 1));
 }
 

@@ -113,8 +113,9 @@ bool zapiszKlase(const QString &folderProfili, const UstawieniaKlasy &u, qint64 
             cw.poziom = kPoziomNauki;
             cw.postepTN = 0;
             cw.postepProby[kPoziomNauki] = 0;
+            const IdCwiczenia id = *IdCwiczenia::zTekstu(cw.id);
             for (const WpisHistorii &w : wpisy) {
-                if (w.cwiczenie == cw.id && w.poziom == kPoziomNauki) {
+                if (w.cwiczenie == id && w.poziom == kPoziomNauki) {
                     cw.postepTN = w.podpoziomPo;
                     ++cw.postepProby[kPoziomNauki];
                 }
