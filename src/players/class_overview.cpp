@@ -5,18 +5,31 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-QHash<QString, int> indeksyCwiczen(const Klasa &klasa)
+// Where each exercise stands in the class's list: by the id the history
+// entries hold, so that no text is made per entry, and by its text.
+struct IndeksyCwiczen
 {
-    QHash<QString, int> indeksy;
-    for (std::size_t i = 0; i < klasa.cwiczenia.size(); ++i)
-        indeksy.insert(klasa.cwiczenia[i].id, int(i));
+    QHash<IdCwiczenia, int> wedlugId;
+    QHash<QString, int> wedlugTekstu;
+};
+
+IndeksyCwiczen indeksyCwiczen(const Klasa &klasa)
+{
+    IndeksyCwiczen indeksy;
+    for (std::size_t i = 0; i < klasa.cwiczenia.size(); ++i) {
+        const QString &tekst = klasa.cwiczenia[i].id;
+        indeksy.wedlugTekstu.insert(tekst, int(i));
+        if (const std::optional<IdCwiczenia> id = IdCwiczenia::zTekstu(tekst))
+            indeksy.wedlugId.insert(*id, int(i));
+    }
     return indeksy;
 }
 
-std::vector<KomorkaPrzegladu> wierszGracza(const QHash<QString, int> &indeksy, std::size_t cwiczen,
+std::vector<KomorkaPrzegladu> wierszGracza(const IndeksyCwiczen &indeksy, std::size_t cwiczen,
                                            const GraczKlasy &gracz, qint64 od)
 {
     std::vector<KomorkaPrzegladu> wiersz(cwiczen);
@@ -26,7 +39,7 @@ std::vector<KomorkaPrzegladu> wierszGracza(const QHash<QString, int> &indeksy, s
     for (const WpisHistorii &wpis : gracz.wpisy) {
         if (wpis.cwiczenie != ostatnieId) {
             ostatnieId = wpis.cwiczenie;
-            indeks = indeksy.value(wpis.cwiczenie.tekst(), -1);
+            indeks = indeksy.wedlugId.value(wpis.cwiczenie, -1);
         }
         if (indeks < 0)
             continue;
@@ -39,7 +52,7 @@ std::vector<KomorkaPrzegladu> wierszGracza(const QHash<QString, int> &indeksy, s
             ++komorka.wygrane;
     }
     for (auto it = gracz.podpoziomy.constBegin(); it != gracz.podpoziomy.constEnd(); ++it) {
-        const int i = indeksy.value(it.key(), -1);
+        const int i = indeksy.wedlugTekstu.value(it.key(), -1);
         if (i >= 0)
             wiersz[std::size_t(i)].podpoziom = it.value();
     }
@@ -55,7 +68,7 @@ std::vector<KomorkaPrzegladu> przegladGracza(const Klasa &klasa, const GraczKlas
 
 PrzegladKlasy zbudujPrzeglad(const Klasa &klasa, qint64 od)
 {
-    const QHash<QString, int> indeksy = indeksyCwiczen(klasa);
+    const IndeksyCwiczen indeksy = indeksyCwiczen(klasa);
     const std::size_t cwiczen = klasa.cwiczenia.size();
     PrzegladKlasy przeglad;
     przeglad.klasa.resize(cwiczen);
