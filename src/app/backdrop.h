@@ -9,8 +9,8 @@
 // What the main window shows behind the desk, worked out apart from the
 // window so that it runs and is tested without one.
 
-// Backdrop kinds, the values of the option typdrap.
-inline constexpr int kDraperiaBrak = 0;
+// The backdrop kinds that paint, values of the option typdrap; any other
+// (0 among them) shows only the desk.
 inline constexpr int kDraperiaKolor = 1;
 inline constexpr int kDraperiaWzor = 2;
 inline constexpr int kDraperiaDomyslna = 3;
