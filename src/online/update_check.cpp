@@ -4,6 +4,7 @@
 #include "online/update_offer.h"
 #include "online/version_compare.h"
 #include "platform/https_client.h"
+#include "platform/placeholder_host.h"
 
 SprawdzanieAktualizacji::SprawdzanieAktualizacji(KontekstAktualizacji kontekst, Program program, DialogPort &dialogi,
                                                  OknaAktualizacjiPort &okna)
@@ -18,7 +19,9 @@ SprawdzanieAktualizacji::~SprawdzanieAktualizacji() = default;
 
 void SprawdzanieAktualizacji::SprawdzAktualizacje()
 {
-    if (trwa())
+    // A placeholder service would cost a name lookup and the loading of the
+    // TLS library and certificates (some 5 MiB) only to fail.
+    if (trwa() || isPlaceholderHost(QUrl(m_kontekst.ustawienia.adresSerwisu)))
         return;
     // Made on first use: the certificates are read when a check starts, not
     // while the program starts.

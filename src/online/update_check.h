@@ -22,7 +22,8 @@ public:
 // The update check: asks the service without waiting for it, and when the
 // answer comes (while the program goes on) offers a newer version, stores
 // the start-up page address, and after an installed update ends the
-// program. Every failure to reach the service is silent.
+// program. Every failure to reach the service is silent; a placeholder
+// service (one the installation left unset) is never asked.
 class SprawdzanieAktualizacji : public SprawdzanieAktualizacjiPort
 {
 public:

@@ -1,6 +1,7 @@
 #include "session/desk_links.h"
 
 #include "platform/ini_file.h"
+#include "platform/placeholder_host.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,13 +10,6 @@ namespace {
 
 const QString kPlik = QStringLiteral("strony.ini");
 const QString kSekcja = QStringLiteral("Strony");
-
-// The reserved top-level name of the placeholders.
-bool zastepczy(const QUrl &adres)
-{
-    const QString host = adres.host().toLower();
-    return host == u"example" || host.endsWith(QStringLiteral(".example"));
-}
 
 // A page of the installation by its path in it, with an optional "#" part.
 QUrl stronaInstalacji(const QString &adres, const QString &folderProgramu)
@@ -39,7 +33,7 @@ QUrl rozwiaz(const QString &ustawienie, const QString &folderProgramu, bool zZap
     const QUrl url(adres);
     if (url.scheme().isEmpty())
         return stronaInstalacji(adres, folderProgramu);
-    if ((url.scheme() != u"https" && url.scheme() != u"http") || url.host().isEmpty() || zastepczy(url))
+    if ((url.scheme() != u"https" && url.scheme() != u"http") || url.host().isEmpty() || isPlaceholderHost(url))
         return {};
     QUrl strona = url;
     if (zZapytaniem)

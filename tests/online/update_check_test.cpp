@@ -87,6 +87,19 @@ protected:
                + extra;
     }
 
+    SprawdzanieAktualizacji::Program program()
+    {
+        return {
+            [] {
+                return DaneZapytania{QStringLiteral("2.0.0.1"), QStringLiteral("mi"), QStringLiteral("rteiEdu"),
+                                     QStringLiteral("rtusUczen")};
+            },
+            [this] { return czyAktu; },
+            [this](const QString &link) { linkTarget = link; },
+            [this] { ++ended; },
+        };
+    }
+
     // Runs one check against the server to its end, or for at most twenty seconds.
     void check(const QString &serviceAddress = {})
     {
@@ -98,16 +111,7 @@ protected:
         kontekst.polaczenie.connectTimeoutMs = 500;
         kontekst.polaczenie.wholeTimeoutMs = 2000;
         kontekst.polaczenie.stallTimeoutMs = 500;
-        SprawdzanieAktualizacji::Program program{
-            [] {
-                return DaneZapytania{QStringLiteral("2.0.0.1"), QStringLiteral("mi"), QStringLiteral("rteiEdu"),
-                                     QStringLiteral("rtusUczen")};
-            },
-            [this] { return czyAktu; },
-            [this](const QString &link) { linkTarget = link; },
-            [this] { ++ended; },
-        };
-        SprawdzanieAktualizacji sprawdzanie(kontekst, program, dialogs, window);
+        SprawdzanieAktualizacji sprawdzanie(kontekst, program(), dialogs, window);
         sprawdzanie.SprawdzAktualizacje();
         EXPECT_TRUE(sprawdzanie.trwa()) << "the check does not wait for the answer";
         QElapsedTimer waited;
@@ -200,6 +204,16 @@ TEST_F(UpdateCheck, AServiceThatCannotBeReachedIsSilent)
         EXPECT_TRUE(dialogs.asked.isEmpty()) << service.toStdString();
         EXPECT_EQ(linkTarget, QStringLiteral("<none>")) << service.toStdString();
     }
+}
+
+TEST_F(UpdateCheck, ThePlaceholderServiceOfAnInstallationThatSetNoneIsNeverAsked)
+{
+    const UstawieniaSerwisu placeholders;
+    SprawdzanieAktualizacji sprawdzanie(KontekstAktualizacji::zUstawien(placeholders, installation.program()), program(),
+                                        dialogs, window);
+    sprawdzanie.SprawdzAktualizacje();
+    EXPECT_FALSE(sprawdzanie.trwa()) << "no query was started";
+    EXPECT_EQ(window.opened, 0);
 }
 
 TEST_F(UpdateCheck, ADownloadThatFailsIsToldAndChangesNothingACancelIsNotTold)
