@@ -28,6 +28,7 @@
 #include "session/run_control.h"
 #include "session/save_failure_report.h"
 #include "teacher/teacher_window.h"
+#include "ui/after_first_paint.h"
 #include "ui/dialogs.h"
 #include "ui/screen_of.h"
 #include "ui/skin_picture_store.h"
@@ -40,7 +41,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QTimer>
 #include <QUrl>
 
 #include <cmath>
@@ -270,9 +270,10 @@ void TfrmMain::FormShow()
         m_biurko->OdswiezBiurko();
     else
         m_sterowanie->bStartClick();
-    // The sounds start once the desk is on the screen: their movies and the
-    // media backend take longer to come up than all the rest of start-up.
-    QTimer::singleShot(0, this, [this] {
+    // The sounds start once the desk's first frame is on the screen: their
+    // movies and the media backend take longer to come up than all the rest
+    // of start-up.
+    afterFirstPaint(m_biurko, [this] {
         m_dzwieki = std::make_unique<OdtwarzaczeDzwiekow>(this);
         m_dzwieki->uruchom(m_stan, *m_dialogi);
     });
