@@ -75,6 +75,9 @@ TabelaPrzegladu::TabelaPrzegladu(QWidget *rodzic)
 void TabelaPrzegladu::pokaz(const Klasa &klasa, const PrzegladKlasy &przeglad)
 {
     setSortingEnabled(false);
+    // Fitted once at the end: fitting after every label and cell set would
+    // measure the whole table some six hundred times.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     clear();
     setRowCount(int(klasa.gracze.size()));
     setColumnCount(kKolumnyGracza + int(klasa.cwiczenia.size()));
@@ -112,6 +115,7 @@ void TabelaPrzegladu::pokaz(const Klasa &klasa, const PrzegladKlasy &przeglad)
         for (int kolumna = 1; kolumna < kKolumnyGracza; ++kolumna)
             item(wiersz, kolumna)->setTextAlignment(Qt::AlignCenter);
     }
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setSortingEnabled(true);
     resizeRowsToContents();
 }
