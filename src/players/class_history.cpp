@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -72,11 +73,23 @@ Klasa wczytajKlase(const QString &folderProfili, const TGracze &gracze, const st
     // Loading progress fills the records: a copy keeps the current player's.
     std::vector<TCwiczenie> rekordy = katalog;
     const qsizetype ile = std::min(gracze.idGraczy.size(), gracze.nazwyGraczy.size());
+    // The histories are read side by side: a class's year is some 1.5
+    // million lines, and one file needs nothing of another.
+    std::vector<HistoriaGracza> historie(std::size_t(std::max<qsizetype>(ile, 0)));
+    {
+        QThreadPool watki;
+        for (qsizetype i = 0; i < ile; ++i) {
+            watki.start([&historie, &folderProfili, &gracze, teraz, i] {
+                historie[std::size_t(i)] = wczytajHistorie(plikHistorii(folderProfili, gracze.idGraczy[i]), teraz);
+            });
+        }
+        watki.waitForDone();
+    }
     for (qsizetype i = 0; i < ile; ++i) {
         GraczKlasy gracz;
         gracz.id = gracze.idGraczy[i];
         gracz.nazwa = gracze.nazwyGraczy[i];
-        HistoriaGracza historia = wczytajHistorie(plikHistorii(folderProfili, gracz.id), teraz);
+        HistoriaGracza &historia = historie[std::size_t(i)];
         gracz.wpisy = std::move(historia.wpisy);
         klasa.pominieteWiersze += historia.pominiete;
         gracz.podpoziomy = obecnePodpoziomy(folderProfili, gracz.id, rekordy);
