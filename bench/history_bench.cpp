@@ -41,7 +41,9 @@ void BM_ReadHistory50k(benchmark::State &state)
     QTemporaryDir dir;
     const QString file = plikHistorii(dir.path() + u'/', QStringLiteral("000"));
     QByteArray text = naglowekHistorii();
-    std::vector<WpisHistorii> year = wymyslHistorie(0, aYear(), kNow);
+    UstawieniaKlasy busyYear = aYear();
+    busyYear.gierDziennie = 220; // this child's year at 200 a day holds under 50,000
+    std::vector<WpisHistorii> year = wymyslHistorie(0, busyYear, kNow);
     year.resize(std::min<std::size_t>(year.size(), 50'000));
     for (const WpisHistorii &e : year)
         text += wierszHistorii(e);
