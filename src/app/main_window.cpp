@@ -3,6 +3,7 @@
 #include "app/backdrop.h"
 #include "app/desk_actions.h"
 #include "app/developer_panel.h"
+#include "app/messages.h"
 #include "app/shortcuts.h"
 #include "app/system_settings.h"
 #include "app/updates.h"
@@ -14,6 +15,7 @@
 #include "desk/desk_window.h"
 #include "desk/game_window.h"
 #include "desk/options_window.h"
+#include "desk/page_windows.h"
 #include "desk/sound_players.h"
 #include "desk/system_options_dialog.h"
 #include "online/install_plan.h"
@@ -128,6 +130,7 @@ void TfrmMain::UtworzBiurko()
     m_biurko->ustawPrzywracanieKursora([this] { PrzywrocKursor(); });
     m_biurko->ustawOknoDodawaniaGracza([this] { return PokazDodawanieGracza(*m_obrazki, m_stan, m_biurko); });
     m_biurko->ustawOknoNauczyciela([this] { PokazOknoNauczyciela(); });
+    m_biurko->ustawOtwieranieWiadomosci([this] { return m_wiadomosci->OtworzWiadomosc(); });
     m_skroty->ustawOknoNauczyciela([this] { PokazOknoNauczyciela(); });
 }
 
@@ -326,7 +329,11 @@ void TfrmMain::PoUtworzeniu()
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kordela - Miralo 2"));
     setWindowTitle(m_stan.teksty.APLICATION_TITLE_.value(m_stan.nrEdycji));
     PokazBiurko();
-    m_aktualizacje->poStarcie();
+    m_wiadomosci->poStarcie(m_biurko);
+    m_aktualizacje->poStarcie([this] {
+        if (PokazStroneStartowa(*m_obrazki, m_stan.linkTarget, this))
+            PrzywrocKursor();
+    });
 }
 
 void TfrmMain::PokazBiurko()
@@ -357,6 +364,7 @@ void TfrmMain::DokonczAktualizacje()
     if (DokonczPrzerwanaAktualizacje(plikProgramu) == StanPoPrzerwaniu::Niepowodzenie)
         qWarning().noquote() << "A cut-off update could not be settled in" << QFileInfo(plikProgramu).absolutePath();
     m_aktualizacje = std::make_unique<AktualizacjeProgramu>(m_stan, *m_obrazki, *m_dialogi, plikProgramu);
+    m_wiadomosci = std::make_unique<WiadomosciProgramu>(m_stan, m_aktualizacje->ustawienia(), plikProgramu);
 }
 
 bool TfrmMain::FormCloseQuery()

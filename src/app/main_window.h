@@ -10,6 +10,7 @@
 #include <memory>
 
 class AktualizacjeProgramu;
+class WiadomosciProgramu;
 class OknoNauczyciela;
 class OknaDialogowe;
 class OdtwarzaczeDzwiekow;
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<ZglaszanieBledowZapisu> m_bledyZapisu;
     std::unique_ptr<SingleInstance> m_instancja;
     std::unique_ptr<AktualizacjeProgramu> m_aktualizacje;
+    std::unique_ptr<WiadomosciProgramu> m_wiadomosci;
     std::unique_ptr<OdtwarzaczeDzwiekow> m_dzwieki;
     // The run control lives while the exercise window, a child of the
     // desk, does; the shortcuts go before the actions they call.

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 // Making the first secure connection loads the TLS library and reads the
@@ -30,7 +32,7 @@ AktualizacjeProgramu::AktualizacjeProgramu(StanAplikacji &stan, const TfrmPictur
                                                  m_stan.kodyOdbiorcow.kodRtei(), m_stan.kodyOdbiorcow.kodRtus()};
                         },
                         [this] { return m_stan.opcje.czyAktu; },
-                        [this](const QString &link) { m_stan.linkTarget = link; },
+                        [this](const QString &link) { zapiszLinkTarget(link); },
                         [this, &dialogi] { uruchomNowyProgram(dialogi); },
                     },
                     dialogi, m_okna)
@@ -43,13 +45,35 @@ AktualizacjeProgramu::AktualizacjeProgramu(StanAplikacji &stan, const TfrmPictur
     });
 }
 
-void AktualizacjeProgramu::poStarcie()
+void AktualizacjeProgramu::poStarcie(std::function<void()> pokazStroneStartowa)
 {
+    m_pokazStroneStartowa = std::move(pokazStroneStartowa);
     m_startSprawdzania.start();
+}
+
+void AktualizacjeProgramu::SprawdzAktualizacje()
+{
+    if (!m_sprawdzanie.trwa())
+        m_pokazStroneStartowa = nullptr;
+    m_sprawdzanie.SprawdzAktualizacje();
+}
+
+void AktualizacjeProgramu::zapiszLinkTarget(const QString &link)
+{
+    m_stan.linkTarget = link;
+    // Once per run, after the offer: the page is shown when the answer has
+    // been dealt with, and not by a program about to restart.
+    if (auto pokaz = std::exchange(m_pokazStroneStartowa, nullptr)) {
+        QTimer::singleShot(0, &m_startSprawdzania, [this, pokaz] {
+            if (!m_konczy)
+                pokaz();
+        });
+    }
 }
 
 void AktualizacjeProgramu::uruchomNowyProgram(DialogPort &dialogi)
 {
+    m_konczy = true;
     // The new program waits for this one's locks, which go as it ends.
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();

@@ -56,6 +56,10 @@ std::vector<Group> table()
             {u"pZmienCw", 160, 40},
             {u"pUstAktu", 83, 16},
             {u"pUstAktuReczna", 132, 16},
+            // the close pictures of the web page windows, one size each
+            {u"pZamknijPomoc", 24, 24},
+            {u"pZamknijInfo", 18, 19},
+            {u"pZamknijZrodla", 21, 24},
             // the drop-down buttons of the options dialog's two lists
             {u"pRozwin", 100, 21},
             {u"pLatwy", 76, 34},
@@ -158,6 +162,22 @@ std::vector<Group> table()
         }},
         {SkinGroup::Pointer, SkinStore::Skin, {u""}, {
             {u"CURSOR_", 32, 32, 1, 3, 1, QPoint(1, 1)},
+        }},
+        {SkinGroup::PageWindow, SkinStore::Skin, {u""}, {
+            // the title strips, each the width of its window
+            {u"pStronaTytulPomoc", 850, 39},
+            {u"pStronaTytulOProgramie", 800, 30},
+            {u"pStronaTytulZrodla", 636, 39},
+            {u"pStronaTytulNewsletter", 748, 30},
+            // side and bottom strips, stretched along the window's edges
+            {u"pStronaBok", 15, 120},
+            {u"pStronaDol", 120, 17},
+            // the help window's bottom strip: two corners and the middle
+            {u"pStronaDolLewy", 10, 10},
+            {u"pStronaDolPrawy", 10, 10},
+            {u"pStronaDolSrodek", 120, 10},
+            // the targeted message window's strip under its page
+            {u"pTloKomunikatu", 800, 76},
         }},
     };
 }

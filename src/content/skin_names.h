@@ -29,6 +29,7 @@ enum class SkinGroup {
     Dialog,            // the program's dialogs: backgrounds
     DialogControl,     // marks and sliders of the dialogs: "", "Disabled" (greyed)
     Pointer,           // the program's three mouse pointers
+    PageWindow,        // the frames of the web page windows and the targeted message's strip
 };
 
 struct SkinPicture

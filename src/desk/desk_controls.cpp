@@ -323,8 +323,10 @@ void TfrmBiurko::polaczKontrolki()
         znacznik->installEventFilter(this);
         znacznik->setCursor(Qt::PointingHandCursor);
     }
-    // bInfo, bMyszka, bOlowek and bPokazZrodla open windows that are not
-    // part of the program yet: their click only sounds.
+    connect(bInfo, &TSkrimButton::clicked, this, &TfrmBiurko::bInfoClick);
+    connect(bMyszka, &TSkrimButton::clicked, this, &TfrmBiurko::bMyszkaClick);
+    connect(bOlowek, &TSkrimButton::clicked, this, &TfrmBiurko::bOlowekClick);
+    connect(bPokazZrodla, &TSkrimButton::clicked, this, &TfrmBiurko::bPokazZrodlaClick);
 }
 
 void TfrmBiurko::wczytajWiadomosci()
@@ -333,8 +335,19 @@ void TfrmBiurko::wczytajWiadomosci()
     sfWiadomosc->setAllowedFolder(m_stan.folderProgramu);
     sfWiadomosc->LoadMovie(0, m_stan.folderCwiczen + QStringLiteral("wiadomosci.swf"));
     sfWiadomosc->call(QStringLiteral("SetTyp"), {QString::number(m_stan.nrEdycji)});
-    // The makers' message service is not asked yet: no message waits.
-    sfWiadomosc->call(QStringLiteral("SetCzyWiadomosc"), {QStringLiteral("0")});
-    connect(sfWiadomosc, &MovieHost::OnClick, this,
-            [this] { sfWiadomosc->call(QStringLiteral("SetCzyWiadomosc"), {QStringLiteral("0")}); });
+    // The service is asked once the desk is on screen: its answer comes later.
+    pokazWiadomosc(m_stan.nowaWiadomosc);
+    connect(sfWiadomosc, &MovieHost::OnClick, this, &TfrmBiurko::sfWiadomoscClick);
+}
+
+void TfrmBiurko::pokazWiadomosc(bool czeka)
+{
+    sfWiadomosc->call(QStringLiteral("SetCzyWiadomosc"), {czeka ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void TfrmBiurko::sfWiadomoscClick()
+{
+    if (m_otworzWiadomosc)
+        otworzStrone(m_otworzWiadomosc());
+    pokazWiadomosc(false);
 }

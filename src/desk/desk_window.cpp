@@ -1,14 +1,19 @@
 #include "desk/desk_window.h"
 
+#include "content/code_tables.h"
 #include "desk/demo_window.h"
+#include "desk/page_windows.h"
+#include "online/service_settings.h"
 #include "session/app_state.h"
 #include "session/desk_links.h"
 #include "session/options_panel.h"
+#include "session/page_addresses.h"
 #include "ui/drawn_list.h"
 #include "ui/main_window_registry.h"
 #include "ui/skin_picture_store.h"
 #include "ui/skrim_button.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QShowEvent>
@@ -49,6 +54,11 @@ void TfrmBiurko::ustawOknoDodawaniaGracza(OknoDodawaniaGracza okno)
 void TfrmBiurko::ustawOknoNauczyciela(std::function<void()> otworz)
 {
     m_oknoNauczyciela = std::move(otworz);
+}
+
+void TfrmBiurko::ustawOtwieranieWiadomosci(std::function<QUrl()> otworz)
+{
+    m_otworzWiadomosc = std::move(otworz);
 }
 
 void TfrmBiurko::ustawPrzywracanieKursora(std::function<void()> przywroc)
@@ -193,6 +203,41 @@ void TfrmBiurko::bMiniClick()
     // Without a backdrop the desk is a window of its own and goes down too.
     if (isWindow())
         showMinimized();
+}
+
+void TfrmBiurko::pokazOknoStrony(OknoStrony &okno, const QString &adres)
+{
+    przywrocKursor();
+    okno.otworz(adres);
+    okno.exec();
+    przywrocKursor();
+}
+
+void TfrmBiurko::bInfoClick()
+{
+    // The about window has no owner: it stands on its own over the desk.
+    TfrmOProgramie okno(m_obrazki, nullptr);
+    pokazOknoStrony(okno, stronaOProgramie(m_stan.folderInfo, kodEdycji(m_stan.nrEdycji),
+                                           m_stan.kodyOdbiorcow.kodRtus()));
+}
+
+void TfrmBiurko::bMyszkaClick()
+{
+    TfrmHelp okno(m_obrazki, this);
+    pokazOknoStrony(okno, stronaPomocy(m_stan.folderPomocy, kodEdycji(m_stan.nrEdycji)));
+}
+
+void TfrmBiurko::bOlowekClick()
+{
+    TfrmNewsletter okno(m_obrazki, nullptr);
+    const QString folderPliku = QCoreApplication::applicationDirPath() + u'/';
+    pokazOknoStrony(okno, stronaNewslettera(WczytajUstawieniaSerwisu(folderPliku).adresStrony));
+}
+
+void TfrmBiurko::bPokazZrodlaClick()
+{
+    TfrmZrodla okno(m_obrazki, this);
+    pokazOknoStrony(okno, stronaZrodel(m_stan.folderZrodel));
 }
 
 void TfrmBiurko::bKd1Click()

@@ -19,6 +19,7 @@
 struct BladZapisu;
 class DialogPort;
 class MovieHost;
+class OknoStrony;
 class PanelOpcjiCwiczen;
 class QLabel;
 class QScrollBar;
@@ -73,6 +74,11 @@ public:
     void ustawOknoUstawien(std::function<void()> pokaz);
     // The teacher's window, opened from the statistics view.
     void ustawOknoNauczyciela(std::function<void()> otworz);
+    // The message badge: its click marks the waiting message as opened and
+    // gives its page (empty for none) to open; pokazWiadomosc tells the
+    // badge whether a message waits.
+    void ustawOtwieranieWiadomosci(std::function<QUrl()> otworz);
+    void pokazWiadomosc(bool czeka);
 
     // The lists filled from the state: the offered exercises, the players' names.
     void wypelnijListeGier();
@@ -123,6 +129,10 @@ public:
     void bStatyClick(int poziom);
 
     // Small buttons.
+    void bInfoClick();
+    void bMyszkaClick();
+    void bOlowekClick();
+    void bPokazZrodlaClick();
     void bMiniClick();
     void bKd1Click();
     void bPrezentacjaClick();
@@ -225,6 +235,7 @@ private:
     void ustawWyglad();
     void polaczKontrolki();
     void wczytajWiadomosci();
+    void sfWiadomoscClick();
     QWidget *kontrolka(KontrolkaBiurka k) const;
 
     // desk_refresh.cpp
@@ -256,6 +267,8 @@ private:
 
     void przywrocKursor();
     void otworzStrone(const QUrl &adres);
+    // Shows a page window modally, then the program's pointer again.
+    void pokazOknoStrony(OknoStrony &okno, const QString &adres);
     int biezacyPoziom() const;
     bool jestCwiczenie() const;
     QString nazwaCwiczeniaZListy() const;
@@ -272,6 +285,7 @@ private:
     PanelOpcjiCwiczen *m_panelOpcji = nullptr;
     std::function<void()> m_oknoUstawien;
     std::function<void()> m_oknoNauczyciela;
+    std::function<QUrl()> m_otworzWiadomosc;
 
     // The record index of each line of the exercise list.
     std::vector<int> m_cwiczeniaListy;

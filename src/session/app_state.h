@@ -67,6 +67,10 @@ struct StanAplikacji
     KodyOdbiorcow kodyOdbiorcow;
     // The page the update service asked to show this user, empty for none.
     QString linkTarget;
+    // A message of the service waits unopened, and its number (0 until an
+    // answer names one).
+    bool nowaWiadomosc = false;
+    int nrWiadomosci = 0;
 
     // The word lists that word exercises draw their tasks from.
     TListySlow listySlow;

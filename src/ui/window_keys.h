@@ -12,6 +12,7 @@ enum class RolaOkna
     Prezentacja,
     Zrodla,
     OProgramie,
+    Komunikat, // the targeted message: Enter is its OK, Escape closes it
 };
 
 class OknoKlawiszy

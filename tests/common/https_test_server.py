@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""A local HTTPS server for the update tests, on 127.0.0.1 only.
+"""A local HTTPS server for the update and message tests (and the page
+screenshots), on 127.0.0.1 only.
 
     https_test_server.py <folder>
 
@@ -16,6 +17,8 @@ Ports:
 Paths (on tls, rogue and plain):
   /komunikacja/kd/...   the bytes of <folder>/odpowiedz; the address is
                         appended to <folder>/zapytania.log
+  /komunikacja/kd/index.php...  the message query: <folder>/wiadomosc when
+                        there is one, else as above
   /plik/<name>          <folder>/pliki/<name>
   /wolno/<name>         the same, 1 KiB every 2 ms
   /urwany               announces 200000 bytes, sends 10000, closes
@@ -108,8 +111,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path.startswith("/komunikacja/kd/"):
             with open(os.path.join(FOLDER, "zapytania.log"), "a") as log:
                 log.write(self.path + "\n")
+            name = "odpowiedz"
+            if path == "/komunikacja/kd/index.php" and os.path.exists(os.path.join(FOLDER, "wiadomosc")):
+                name = "wiadomosc"
             try:
-                with open(os.path.join(FOLDER, "odpowiedz"), "rb") as reply:
+                with open(os.path.join(FOLDER, name), "rb") as reply:
                     self.body(200, reply.read())
             except OSError:
                 self.body(200, b"")

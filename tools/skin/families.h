@@ -24,6 +24,7 @@ QImage paintExercise(const SkinPicture &picture);      // img01 … img19
 QImage paintMisc(const SkinPicture &picture);          // logo, panels, icons
 QImage paintDialog(const SkinPicture &picture);        // dialog backgrounds
 QImage paintDialogControl(const SkinPicture &picture); // marks, sliders, drop-down buttons
+QImage paintPageWindow(const SkinPicture &picture);    // frames of the web page windows
 
 // Wood around, a paper sheet inside: the start of every dialog background.
 QImage dialogSheet(const SkinPicture &picture, quint32 seed);

@@ -48,6 +48,8 @@ QImage paintSkinPicture(const SkinPicture &picture)
         return paintDialog(picture);
     case SkinGroup::DialogControl:
         return paintDialogControl(picture);
+    case SkinGroup::PageWindow:
+        return paintPageWindow(picture);
     }
     return canvas(picture.size);
 }
