@@ -6,7 +6,7 @@
 #include "online/message_reply.h"
 #include "online/update_context.h"
 #include "session/app_state.h"
-#include "session/desk_links.h"
+#include "platform/placeholder_host.h"
 
 #include <QFileInfo>
 
@@ -55,5 +55,5 @@ QUrl WiadomosciProgramu::OtworzWiadomosc()
     ZapiszWiadomoscPokazana(m_pliki, m_stan.nrWiadomosci);
     const QUrl strona(adresStronyWiadomosci(m_ustawienia.adresStrony, kodEdycji(m_stan.nrEdycji),
                                             m_stan.kodyOdbiorcow.kodRtei(), m_stan.kodyOdbiorcow.kodRtus()));
-    return adresZastepczy(strona) ? QUrl() : strona;
+    return isPlaceholderHost(strona) ? QUrl() : strona;
 }

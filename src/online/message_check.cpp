@@ -2,6 +2,9 @@
 
 #include "online/message_reply.h"
 #include "online/service_query.h"
+#include "platform/placeholder_host.h"
+
+#include <QUrl>
 
 SprawdzanieWiadomosci::SprawdzanieWiadomosci(HttpsSettings polaczenie, PlikiPokazanych pliki,
                                              std::function<void(int nrWiadomosci)> nowaWiadomosc)
@@ -15,7 +18,8 @@ SprawdzanieWiadomosci::~SprawdzanieWiadomosci() = default;
 
 void SprawdzanieWiadomosci::SprawdzWiadomosci(const QString &adres)
 {
-    if (trwa())
+    // A placeholder service is never asked, as by the update check.
+    if (trwa() || isPlaceholderHost(QUrl(adres)))
         return;
     if (!m_klient)
         m_klient = std::make_unique<HttpsClient>(m_polaczenie);

@@ -20,7 +20,8 @@ public:
                           std::function<void(int nrWiadomosci)> nowaWiadomosc);
     ~SprawdzanieWiadomosci();
 
-    // Sends the query to `adres`; while one runs, another is dropped.
+    // Sends the query to `adres`; while one runs, another is dropped, and a
+    // placeholder service is not asked at all.
     void SprawdzWiadomosci(const QString &adres);
     bool trwa() const { return m_zapytanie != nullptr; }
 

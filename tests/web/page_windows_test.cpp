@@ -65,7 +65,7 @@ TEST_F(PageWindows, EachOpensItsPageAtItsAnchorOrQueryAndClosesByItsPicture)
         EXPECT_EQ(load(*window->WebBrowser, [&] { window->otworz(c.address); }), true) << c.what;
         const QUrl url = window->WebBrowser->adres();
         EXPECT_EQ(url.toLocalFile(), c.path) << c.what;
-        EXPECT_EQ(url.toString(QUrl::RemoveScheme | QUrl::RemovePath), c.rest) << c.what;
+        EXPECT_EQ(url.toString().mid(QUrl::fromLocalFile(c.path).toString().size()), c.rest) << c.what;
         EXPECT_EQ(window->WebBrowser->tytul(), c.title) << c.what;
         QTest::mouseClick(window->bZamknij, Qt::LeftButton);
         EXPECT_TRUE(window->isHidden()) << c.what;
@@ -130,6 +130,7 @@ TEST_F(PageWindows, TheTargetedPageIsShownOnlyForAnHttpsAddress)
         waitFor([] { return QApplication::activeModalWidget() != nullptr; });
         auto *open = qobject_cast<TfrmKomunikatTargetowy *>(QApplication::activeModalWidget());
         ASSERT_NE(open, nullptr);
+        waitFor([open] { return !open->wbStrona->adres().isEmpty(); });
         shown = open->wbStrona->adres().toString();
         QTest::mouseClick(open->btnOK, Qt::LeftButton);
     });

@@ -49,7 +49,7 @@ TEST(PageWindowMemory, TwentyOpenAndCloseCyclesDoNotGrow)
         QCoreApplication::processEvents();
     };
     // The first cycles warm the engine up: its caches and helper processes.
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 3; ++i)
         cycle();
     const qint64 warm = residentKiB();
     for (int i = 0; i < 20; ++i)
