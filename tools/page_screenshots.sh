@@ -6,6 +6,7 @@
 #   <out>/page-targeted.png       the targeted page ("Komunikat")
 #   <out>/page-badge.png          the desk with the badge of a waiting message
 #   <out>/page-help.png           the help window at its first page
+#   <out>/page-help-exercises.png the help's list of the exercises
 #   <out>/page-help-exercise.png  the help's section of one exercise
 #   <out>/page-about.png          the about window
 #   <out>/page-newsletter.png     the newsletter window with no connection
@@ -59,6 +60,8 @@ click 900 300 4             # bMyszka: the help
 shot page-help
 click 473 241 3             # its tab "Wszystkie ćwiczenia"
 shot page-help-exercises
+click 504 342 2             # one exercise's section: "Kolorowe światła"
+shot page-help-exercise
 xdotool key Escape
 sleep 1
 

@@ -191,4 +191,14 @@ TEST_F(MessageCheck, NoUsableAnswerRaisesNothing)
         EXPECT_TRUE(check(address).isEmpty()) << address.toStdString();
 }
 
+TEST_F(MessageCheck, APlaceholderServiceIsNeverAsked)
+{
+    HttpsSettings connection;
+    SprawdzanieWiadomosci sprawdzanie(connection, files, [](int) { ADD_FAILURE() << "nothing can be reported"; });
+    sprawdzanie.SprawdzWiadomosci(adresZapytaniaWiadomosci(QStringLiteral("https://serwis.kordela.example"),
+                                                          QStringLiteral("mi"), QStringLiteral("rteiNone"),
+                                                          QStringLiteral("rtusNone")));
+    EXPECT_FALSE(sprawdzanie.trwa());
+}
+
 } // namespace
