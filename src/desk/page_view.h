@@ -21,6 +21,8 @@ public:
     // Opens a web address or a local page (a file: address). An address
     // that cannot be shown gives the view's own "no connection" page.
     virtual void nawiguj(const QUrl &adres) = 0;
+    // Shows the "no connection" page for the address without trying it.
+    virtual void pokazBrakPolaczenia(const QUrl &adres) = 0;
     // The address of the page shown (the one asked for, under the "no
     // connection" page too) and its title.
     virtual QUrl adres() const = 0;

@@ -2,6 +2,7 @@
 
 #include "desk/page_view.h"
 #include "desk/page_view_library.h"
+#include "platform/placeholder_host.h"
 #include "session/page_addresses.h"
 #include "ui/drag_handle.h"
 #include "ui/main_window_registry.h"
@@ -104,8 +105,14 @@ void OknoStrony::ulozDol(const TfrmPictures &obrazki)
 
 void OknoStrony::otworz(const QString &adres)
 {
-    if (WebBrowser)
-        WebBrowser->nawiguj(adresDlaWidoku(adres));
+    if (!WebBrowser)
+        return;
+    // The maker's site left unset by the installation is never looked up.
+    const QUrl url = adresDlaWidoku(adres);
+    if (isPlaceholderHost(url))
+        WebBrowser->pokazBrakPolaczenia(url);
+    else
+        WebBrowser->nawiguj(url);
 }
 
 void OknoStrony::showEvent(QShowEvent *event)

@@ -32,6 +32,14 @@ void WidokStronyWeb::nawiguj(const QUrl &adres)
     load(adres);
 }
 
+void WidokStronyWeb::pokazBrakPolaczenia(const QUrl &adres)
+{
+    m_adres = adres;
+    m_stronaZastepcza = true;
+    // Shown under the address, so that its link tries it.
+    setHtml(stronaBrakuPolaczenia(adres), adres);
+}
+
 void WidokStronyWeb::poZaladowaniu(std::function<void(bool strona)> gotowe)
 {
     m_gotowe = std::move(gotowe);
@@ -73,11 +81,8 @@ void WidokStronyWeb::ladowanie(const QWebEngineLoadingInfo &info)
             m_gotowe(!m_stronaZastepcza);
         break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
-        if (info.errorCode() == kPrzerwane || m_stronaZastepcza)
-            break;
-        m_stronaZastepcza = true;
-        // Shown under the address that failed, so that its link tries it again.
-        setHtml(stronaBrakuPolaczenia(m_adres), m_adres);
+        if (info.errorCode() != kPrzerwane && !m_stronaZastepcza)
+            pokazBrakPolaczenia(m_adres);
         break;
     default:
         break;

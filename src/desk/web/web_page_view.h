@@ -16,6 +16,7 @@ public:
 
     QWidget *kontrolka() override { return this; }
     void nawiguj(const QUrl &adres) override;
+    void pokazBrakPolaczenia(const QUrl &adres) override;
     QUrl adres() const override { return url(); }
     QString tytul() const override { return title(); }
     void poZaladowaniu(std::function<void(bool strona)> gotowe) override;
