@@ -7,6 +7,7 @@
 
 #include "content/catalogue.h"
 #include "content/installed_exercises.h"
+#include "online/install_plan.h"
 #include "options/system_options.h"
 #include "platform/cipher.h"
 #include "platform/dialog_port.h"
@@ -21,6 +22,11 @@
 #include <QHash>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <zip.h>
 
 namespace {
 
@@ -178,6 +184,92 @@ void addSystemOptions(Seeds &seeds)
     seeds.add("ini_file_fuzz", QStringLiteral("fla.set"), fileBytes(file));
 }
 
+// The replies the update service sends: a newer version in one line and in
+// several, in each encoding a reply may come in, with and without a digest.
+void addUpdateReplies(Seeds &seeds)
+{
+    const QString newer = QStringLiteral("nr_wersji=2.1.0.3^adres_url=https://serwis.kordela.example/pliki/kd2.cab"
+                                         "^wielkosc=5120^linkTarget=https://www.kordela.example/nowosci/"
+                                         "^nr_komunikatu=7");
+    seeds.add("update_reply_fuzz", QStringLiteral("newer"), newer.toUtf8());
+    seeds.add("update_reply_fuzz", QStringLiteral("lines"),
+              QString(newer).replace(u'^', QStringLiteral("\r\n")).append(QStringLiteral("\r\n")).toUtf8());
+    seeds.add("update_reply_fuzz", QStringLiteral("digest"),
+              (newer + QStringLiteral("^sha256=") + QString(64, u'a')).toUtf8());
+    seeds.add("update_reply_fuzz", QStringLiteral("same"),
+              QStringLiteral("nr_wersji=" KORDELA_VERSION_TEXT "^adres_url=^linkTarget=").toUtf8());
+    const QString polish = QStringLiteral("nr_wersji=2.0.1^linkTarget=https://www.kordela.example/łódź/");
+    seeds.add("update_reply_fuzz", QStringLiteral("cp1250"), windows1250(polish));
+    seeds.add("update_reply_fuzz", QStringLiteral("utf8_mark"), QByteArray("\xEF\xBB\xBF") + polish.toUtf8());
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16.append(reinterpret_cast<const char *>(polish.utf16()), polish.size() * 2);
+    seeds.add("update_reply_fuzz", QStringLiteral("utf16_mark"), utf16);
+}
+
+// One entry of a seed archive: a file of the installation, or a folder
+// (no file) or a link (its target as the file) with those Unix modes.
+struct ArchiveEntry
+{
+    const char *name;
+    const char *file;
+    unsigned mode;
+};
+
+QByteArray archiveOf(const QString &installation, std::initializer_list<ArchiveEntry> entries, zip_uint8_t system)
+{
+    const QString path = scratchFolder() + QStringLiteral("seed.zip");
+    int code = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    require(archive != nullptr, "a seed archive is made");
+    for (const ArchiveEntry &entry : entries) {
+        zip_int64_t index = -1;
+        if (S_ISDIR(entry.mode)) {
+            index = zip_dir_add(archive, entry.name, ZIP_FL_ENC_UTF_8);
+        } else {
+            const QByteArray bytes = S_ISLNK(entry.mode) ? QByteArray(entry.file)
+                                                         : fileBytes(installation + QString::fromUtf8(entry.file));
+            // libzip frees the copy it is given once the archive is written.
+            void *copy = std::malloc(std::size_t(bytes.size()) + 1);
+            std::memcpy(copy, bytes.constData(), std::size_t(bytes.size()));
+            zip_source_t *source = zip_source_buffer(archive, copy, zip_uint64_t(bytes.size()), 1);
+            index = zip_file_add(archive, entry.name, source, ZIP_FL_ENC_UTF_8);
+        }
+        require(index >= 0, "a seed archive takes its entry");
+        const zip_uint32_t attributes = system == ZIP_OPSYS_UNIX ? zip_uint32_t(entry.mode) << 16
+                                                                 : (S_ISDIR(entry.mode) ? 0x10 : 0x20);
+        zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, system, attributes);
+    }
+    require(zip_close(archive) == 0, "a seed archive is written");
+    return fileBytes(path);
+}
+
+// Update archives of the installation's small files: made on Unix and on
+// Windows, and refused ones, with a link and with the update's own names.
+void addArchives(Seeds &seeds, const QString &installation)
+{
+    constexpr unsigned folder = S_IFDIR | 0755;
+    constexpr unsigned plain = S_IFREG | 0644;
+    seeds.add("archive_check_fuzz", QStringLiteral("unix.zip"),
+              archiveOf(installation,
+                        {{"LANG/", nullptr, folder}, {"LANG/pl/", nullptr, folder},
+                         {"LANG/pl/mi/opcje-1.ini", "LANG/pl/mi/opcje-1.ini", plain},
+                         {"EXERCISES/kit/siatka.js", "EXERCISES/kit/siatka.js", S_IFREG | 0755},
+                         {"to.ini", "to.ini", plain}},
+                        ZIP_OPSYS_UNIX));
+    seeds.add("archive_check_fuzz", QStringLiteral("windows.zip"),
+              archiveOf(installation,
+                        {{"SOUNDS\\", nullptr, folder}, {"SOUNDS\\music.qml", "SOUNDS/music.qml", plain},
+                         {"strony.ini", "strony.ini", plain}},
+                        ZIP_OPSYS_DOS));
+    const QString reserved = MiejscaAktualizacji::zastrzezone().value(0);
+    const QByteArray reservedName = (reserved + QStringLiteral("/plan")).toUtf8();
+    seeds.add("archive_check_fuzz", QStringLiteral("refused.zip"),
+              archiveOf(installation,
+                        {{"to.ini", "to.ini", plain}, {"LANG", "../../etc", S_IFLNK | 0777},
+                         {"../to.ini", "to.ini", plain}, {reservedName.constData(), "to.ini", plain}},
+                        ZIP_OPSYS_UNIX));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -201,5 +293,7 @@ int main(int argc, char **argv)
     addMovieCommands(seeds);
     addPlayers(seeds, exercises);
     addSystemOptions(seeds);
+    addUpdateReplies(seeds);
+    addArchives(seeds, installation);
     return 0;
 }
