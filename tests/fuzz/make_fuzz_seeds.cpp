@@ -130,6 +130,8 @@ void addMovieCommands(Seeds &seeds)
               "NEXT DEACTIVATE\nNEXT ACTIVATE\nTIME 30\nTIME 29\nTIME 10\nTIME 0\nTIME END\nFINISH WIN\n");
     seeds.add("movie_commands_fuzz", QStringLiteral("lost"), "TIME 2\nTIME 1\nTIME 0\nTIME END\nFINISH LOST;3\n");
     seeds.add("movie_commands_fuzz", QStringLiteral("presentation"), "TEST krok 1\nFINISH NEUTRAL;0\n");
+    seeds.add("movie_commands_fuzz", QStringLiteral("instruction"),
+              "NEXT DEACTIVATE\nSAY Zapamiętaj cyfry i wpisz je w tej samej kolejności.\nTIME 30\n");
 }
 
 void addPlayers(Seeds &seeds, std::vector<TCwiczenie> exercises)

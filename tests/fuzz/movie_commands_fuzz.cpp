@@ -28,6 +28,7 @@ public:
             require(widok.kolor->isValid(), "the clock's colour is a colour");
     }
     void sladTestowy(const QString &) override {}
+    void czytajPolecenie(const QString &) override {}
 };
 
 } // namespace
