@@ -208,6 +208,18 @@ void addUpdateReplies(Seeds &seeds)
     seeds.add("update_reply_fuzz", QStringLiteral("utf16_mark"), utf16);
 }
 
+// The message service's replies, each with a file of opened messages as
+// the program writes it.
+void addMessageReplies(Seeds &seeds)
+{
+    const QByteArray shown = "[Komunikaty]\r\nKom3=1\r\nKom12=1\r\n";
+    const QByteArray separator = kFileSeparator.toByteArray();
+    seeds.add("message_reply_fuzz", QStringLiteral("new"), "^#^Nowości^kom=14" + separator + shown);
+    seeds.add("message_reply_fuzz", QStringLiteral("opened"), "<html>^#^Nowości^kom=12" + separator + shown);
+    seeds.add("message_reply_fuzz", QStringLiteral("lines"),
+              windows1250(QStringLiteral("\r\n^#^\r\nZajęcia w szkole\r\n^\r\nkom=7\r\n")) + separator);
+}
+
 // One entry of a seed archive: a file of the installation, or a folder
 // (no file) or a link (its target as the file) with those Unix modes.
 struct ArchiveEntry
@@ -296,6 +308,7 @@ int main(int argc, char **argv)
     addPlayers(seeds, exercises);
     addSystemOptions(seeds);
     addUpdateReplies(seeds);
+    addMessageReplies(seeds);
     addArchives(seeds, installation);
     return 0;
 }
