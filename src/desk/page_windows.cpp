@@ -85,7 +85,6 @@ OknoStrony::OknoStrony(const RamkaStrony &ramka, const TfrmPictures &obrazki, QW
     WebBrowser = utworzWidokStrony(this);
     QWidget *widok = WebBrowser ? WebBrowser->kontrolka() : uwagaBezStron(this);
     widok->setGeometry(strona);
-    widok->setFocusPolicy(Qt::NoFocus);
 }
 
 void OknoStrony::ulozDol(const TfrmPictures &obrazki)

@@ -18,7 +18,8 @@ constexpr int kPrzerwane = -3;
 WidokStronyWeb::WidokStronyWeb(QWidget *rodzic)
     : QWebEngineView(rodzic)
 {
-    setFocusPolicy(Qt::NoFocus); // the view takes no tab focus
+    // No tab focus; a click gives it the keys, so that the page scrolls by them.
+    setFocusPolicy(Qt::ClickFocus);
     settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     connect(page(), &QWebEnginePage::loadingChanged, this, &WidokStronyWeb::ladowanie);
 }
