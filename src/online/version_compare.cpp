@@ -33,7 +33,9 @@ bool CzyNowszaWersja(const QString &oferowana, const QString &wlasna)
     if (oferta.isEmpty())
         return false;
     const QStringList nowe = oferta.split(u'.', Qt::SkipEmptyParts);
-    const QStringList stare = wlasna.split(u'.', Qt::SkipEmptyParts);
+    // Trimmed as the offer is: a space before the own version would shift
+    // every position by one.
+    const QStringList stare = wlasna.trimmed().split(u'.', Qt::SkipEmptyParts);
     for (const QString &liczba : nowe) {
         if (!dziesietna(liczba))
             return false;

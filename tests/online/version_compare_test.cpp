@@ -22,6 +22,7 @@ TEST(CzyNowszaWersja, WalksTheOfferedPositionsOnly)
         {"2..1", "2.2", false},
         {"..3.", "2.9", true},
         {" 2.1 ", "2.0.0.1", true},
+        {" .3.3.20", " .3.3.20", false}, // both trimmed alike: never newer than itself
         {"10.0", "9.9.9.9", true},      // numbers, not texts
         {"002.1", "2.0", true},
         {"99999999999999999999.0", "2.0.0.1", true},
