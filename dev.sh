@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Two verbs for a fresh Debian 12 machine (as root or with sudo):
-#   ./dev.sh run    install what is missing, build, start the program on the sample installation
-#   ./dev.sh test   install what is missing, build, run every test
+# Three verbs for a fresh Debian 12 machine (as root or with sudo):
+#   ./dev.sh run      install what is missing, build, start the program on the sample installation
+#   ./dev.sh test     install what is missing, build, run every test
+#   ./dev.sh package  install what is missing, build, make the Debian package in build/package/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,8 +25,12 @@ case "${1:-}" in
     build
     ctest --test-dir "$build_dir" --output-on-failure -j2
     ;;
+  package)
+    build
+    cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$build_dir/package"
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

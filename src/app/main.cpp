@@ -22,6 +22,8 @@ int main(int argc, char **argv)
         return wykonajEksport(eksport, QCoreApplication::applicationDirPath());
     }
     QApplication aplikacja(argc, argv);
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.kordela.miralo2"));
     // SIGTERM, SIGINT and SIGHUP leave the event loops, so main returns and
     // the locks are released; nothing is saved at the end, by design.
     const TerminationSignals sygnaly;

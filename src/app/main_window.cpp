@@ -361,7 +361,8 @@ void TfrmMain::DokonczAktualizacje()
 {
     // The program file is known now, before an update can replace it.
     const QString plikProgramu = QCoreApplication::applicationFilePath();
-    if (DokonczPrzerwanaAktualizacje(plikProgramu) == StanPoPrzerwaniu::Niepowodzenie)
+    if (aktualizujeSieWMiejscu(QCoreApplication::applicationDirPath())
+        && DokonczPrzerwanaAktualizacje(plikProgramu) == StanPoPrzerwaniu::Niepowodzenie)
         qWarning().noquote() << "A cut-off update could not be settled in" << QFileInfo(plikProgramu).absolutePath();
     m_aktualizacje = std::make_unique<AktualizacjeProgramu>(m_stan, *m_obrazki, *m_dialogi, plikProgramu);
     m_wiadomosci = std::make_unique<WiadomosciProgramu>(m_stan, m_aktualizacje->ustawienia(), plikProgramu);

@@ -4,6 +4,7 @@
 #include "online/restart.h"
 #include "platform/dialog_port.h"
 #include "session/app_state.h"
+#include "session/folders.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,15 +18,22 @@ namespace {
 // desk has been drawn.
 constexpr int kOpoznienieSprawdzenia = 1000;
 
+KontekstAktualizacji kontekst(const UstawieniaSerwisu &ustawienia, const QString &plikProgramu)
+{
+    KontekstAktualizacji wynik = KontekstAktualizacji::zUstawien(ustawienia, plikProgramu);
+    wynik.wMiejscu = aktualizujeSieWMiejscu(QFileInfo(plikProgramu).absolutePath());
+    return wynik;
+}
+
 } // namespace
 
 AktualizacjeProgramu::AktualizacjeProgramu(StanAplikacji &stan, const TfrmPictures &obrazki, DialogPort &dialogi,
                                            const QString &plikProgramu)
     : m_stan(stan)
     , m_plikProgramu(plikProgramu)
-    , m_ustawienia(WczytajUstawieniaSerwisu(QFileInfo(plikProgramu).absolutePath() + u'/'))
+    , m_ustawienia(WczytajUstawieniaSerwisu(folderInstalacjiProgramu(QFileInfo(plikProgramu).absolutePath())))
     , m_okna(obrazki, stan)
-    , m_sprawdzanie(KontekstAktualizacji::zUstawien(m_ustawienia, plikProgramu),
+    , m_sprawdzanie(kontekst(m_ustawienia, plikProgramu),
                     SprawdzanieAktualizacji::Program{
                         [this] {
                             return DaneZapytania{m_stan.wersjaProgramu, kodEdycji(m_stan.nrEdycji),

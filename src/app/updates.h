@@ -14,7 +14,7 @@ class TfrmPictures;
 struct StanAplikacji;
 
 // The update check as the program runs it: with the service settings of
-// the file beside the program file, after the desk is shown when czyAktu is
+// the program's own installation, after the desk is shown when czyAktu is
 // on, and from the options dialog's check-now button (port()). After an
 // installed update the new program is started and this one ends.
 class AktualizacjeProgramu : private SprawdzanieAktualizacjiPort

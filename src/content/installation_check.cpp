@@ -81,14 +81,17 @@ void sprawdzSkore(const QString &folderProgramu, const QStringList &obrazkiSkory
 
 } // namespace
 
+bool jestFolderemInstalacji(const QString &folder)
+{
+    const QDir dir(folder);
+    return dir.exists(QStringLiteral("EXERCISES")) || dir.exists(QStringLiteral("LANG")) || dir.exists(QStringLiteral("SKIN"));
+}
+
 StanInstalacji sprawdzInstalacje(const QString &folderProgramu, const QString &kodEdycji, const QString &kodJezyka,
                                  const QStringList &obrazkiSkory)
 {
     StanInstalacji stan;
-    const QDir folder(folderProgramu);
-    const bool zadnegoFolderu = !folder.exists(QStringLiteral("EXERCISES")) && !folder.exists(QStringLiteral("LANG"))
-                                && !folder.exists(QStringLiteral("SKIN"));
-    if (zadnegoFolderu) {
+    if (!jestFolderemInstalacji(folderProgramu)) {
         stan.jestInstalacja = false;
         return stan;
     }

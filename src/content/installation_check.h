@@ -15,6 +15,10 @@ struct StanInstalacji
     QStringList braki;
 };
 
+// True when the folder holds one of the installation's main folders
+// (EXERCISES, LANG or SKIN).
+bool jestFolderemInstalacji(const QString &folder);
+
 // folderProgramu ends with "/"; obrazkiSkory are the skin pictures' file
 // names that SKIN/ must hold.
 StanInstalacji sprawdzInstalacje(const QString &folderProgramu, const QString &kodEdycji, const QString &kodJezyka,

@@ -16,6 +16,9 @@ struct KontekstAktualizacji
     // settings; the time limits are the query's (a download has no limit on
     // its whole time, only on a stall).
     HttpsSettings polaczenie;
+    // False for a system installation: the package manager updates it, so a
+    // newer version is only told of.
+    bool wMiejscu = true;
 
     static KontekstAktualizacji zUstawien(const UstawieniaSerwisu &ustawienia, const QString &plikProgramu);
 };

@@ -25,6 +25,9 @@ const QString kWycofano = QStringLiteral("Nie udało się zainstalować aktualiz
 const QString kUszkodzono = QStringLiteral("Nie udało się zainstalować aktualizacji\r\n"
                                            "ani przywrócić wszystkich plików. Program\r\n"
                                            "spróbuje to naprawić przy następnym starcie.");
+const QString kZainstalowanyWSystemie = QStringLiteral("Program jest zainstalowany w systemie:\r\n"
+                                                       "zaktualizuje go menedżer pakietów\r\n"
+                                                       "albo administrator komputera.");
 
 // Not shown to the user: what went wrong, for whoever reads the output.
 void zapiszPowod(const QString &powod)
@@ -62,9 +65,13 @@ int wielkoscPaska(const QString &wielkosc)
 bool ZaproponujAktualizacje(const Oferta &oferta, const KontekstAktualizacji &kontekst, DialogPort &dialogi,
                             OknaAktualizacjiPort &okna)
 {
-    const QString pytanie = QStringLiteral("Pojawiła się nowa wersja programu  (") + oferta.wersja
-                            + QStringLiteral(").") + QStringLiteral("\r\n")
-                            + QStringLiteral("Czy chcesz ją teraz pobrać?");
+    const QString nowa = QStringLiteral("Pojawiła się nowa wersja programu  (") + oferta.wersja
+                         + QStringLiteral(").") + QStringLiteral("\r\n");
+    if (!kontekst.wMiejscu) {
+        dialogi.PokazKomunikat(nowa + kZainstalowanyWSystemie, Przyciski::Ok, Wlasciciel::Biurko, kRozmiarTekstu);
+        return false;
+    }
+    const QString pytanie = nowa + QStringLiteral("Czy chcesz ją teraz pobrać?");
     if (dialogi.PokazKomunikat(pytanie, Przyciski::Pytanie, Wlasciciel::Biurko, kRozmiarTekstu) != OdpowiedzTak)
         return false;
     WynikAktualizacji wynik = WynikAktualizacji::Anulowano;

@@ -23,7 +23,8 @@ int wielkoscPaska(const QString &wielkosc);
 // Asks the user whether to download the offered version and, on yes, runs
 // the update window: the download, then the install. A failure is told
 // once the window has closed; a cancel is not. True when the update was
-// installed and the program should restart into it.
+// installed and the program should restart into it. A system installation
+// is only told of the version.
 bool ZaproponujAktualizacje(const Oferta &oferta, const KontekstAktualizacji &kontekst, DialogPort &dialogi,
                             OknaAktualizacjiPort &okna);
 

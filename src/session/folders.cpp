@@ -1,6 +1,7 @@
 #include "session/folders.h"
 
 #include "content/code_tables.h"
+#include "content/installation_check.h"
 #include "platform/folder_copy.h"
 #include "session/app_state.h"
 
@@ -29,11 +30,26 @@ QString nowyFolderProfili(const QString &folderBazy, const QString &kodEdycji)
 
 } // namespace
 
+QString folderInstalacjiProgramu(const QString &folderPlikuProgramu)
+{
+    const QString obok = withSeparator(folderPlikuProgramu);
+    if (jestFolderemInstalacji(obok))
+        return obok;
+    const QString dzielony = withSeparator(QDir::cleanPath(obok + QStringLiteral("../share/kordela")));
+    return jestFolderemInstalacji(dzielony) ? dzielony : obok;
+}
+
+bool aktualizujeSieWMiejscu(const QString &folderPlikuProgramu)
+{
+    const QString obok = withSeparator(folderPlikuProgramu);
+    return jestFolderemInstalacji(obok) && QFileInfo(obok).isWritable();
+}
+
 QString ustalFolderProgramu(const QStringList &argumenty, const QString &folderPlikuProgramu)
 {
     if (!argumenty.isEmpty() && !argumenty.first().isEmpty())
         return withSeparator(argumenty.first());
-    return withSeparator(folderPlikuProgramu);
+    return folderInstalacjiProgramu(folderPlikuProgramu);
 }
 
 void ustawFolderyInstalacji(StanAplikacji &stan)

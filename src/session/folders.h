@@ -5,9 +5,20 @@
 
 struct StanAplikacji;
 
+// The installation that came with the program file, ending in "/": the
+// program file's own folder when it holds an installation, else the shared
+// data folder of a system layout (<prefix>/share/kordela/ for a program in
+// <prefix>/bin/) when that holds one, else the program file's folder.
+QString folderInstalacjiProgramu(const QString &folderPlikuProgramu);
+
+// Only a self-contained installation the user may write, with the program
+// file in it, updates itself in place; a system one is updated by the
+// package manager.
+bool aktualizujeSieWMiejscu(const QString &folderPlikuProgramu);
+
 // The installation folder: the first argument when one is given and not
-// empty, else the program file's folder; always ending in "/" (a caller who
-// leaves the separator off still gets working paths).
+// empty, else the program's own installation; always ending in "/" (a
+// caller who leaves the separator off still gets working paths).
 QString ustalFolderProgramu(const QStringList &argumenty, const QString &folderPlikuProgramu);
 
 // The fixed paths inside the installation, from state.folderProgramu.

@@ -107,6 +107,7 @@ protected:
         ustawienia.adresSerwisu = serviceAddress.isNull() ? server->https(QString()) : serviceAddress;
         ustawienia.limitAktualizacji = limit;
         KontekstAktualizacji kontekst = KontekstAktualizacji::zUstawien(ustawienia, installation.program());
+        kontekst.wMiejscu = inPlace;
         kontekst.polaczenie.extraCaFile = server->caFile();
         kontekst.polaczenie.connectTimeoutMs = 500;
         kontekst.polaczenie.wholeTimeoutMs = 2000;
@@ -128,6 +129,7 @@ protected:
     FakeDialogPort dialogs;
     FakeUpdateWindow window;
     bool czyAktu = true;
+    bool inPlace = true;
     qint64 limit = 10'000'000;
     QString linkTarget = QStringLiteral("<none>");
     int ended = 0;
@@ -161,6 +163,23 @@ TEST_F(UpdateCheck, ANewerVersionIsOfferedDownloadedInstalledAndTheProgramEnds)
     QThread::msleep(50); // the script writes its lines at once, but let it finish
     EXPECT_EQ(readFile(installation.path("uruchomiono.txt")),
               "wersja=2\nznacznik=1\narg=/inna/instalacja/\narg=a b\n");
+}
+
+TEST_F(UpdateCheck, ASystemInstallationIsOnlyToldOfTheNewVersion)
+{
+    server->setReply(offer(server->https(QStringLiteral("/plik/kd2.zip"))));
+    inPlace = false;
+    const auto before = snapshot(installation.folder());
+    check();
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Pojawiła się nowa wersja programu  (2.1.0.0).\r\n"
+                                                        "Program jest zainstalowany w systemie:\r\n"
+                                                        "zaktualizuje go menedżer pakietów\r\n"
+                                                        "albo administrator komputera.")});
+    EXPECT_EQ(window.opened, 0);
+    EXPECT_EQ(server->queries().size(), 1) << "nothing downloaded";
+    EXPECT_EQ(snapshot(installation.folder()), before);
+    EXPECT_EQ(linkTarget, QStringLiteral("https://strona/"));
+    EXPECT_EQ(ended, 0);
 }
 
 TEST_F(UpdateCheck, NoOfferWithoutANewerVersionAndAnAddressNorWhenChecksAreOff)

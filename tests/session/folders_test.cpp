@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 TEST(Folders, ProgramFolderComesFromTheFirstArgumentAndEndsWithASeparator)
 {
     struct Case { QStringList args; QString expected; };
@@ -19,6 +21,48 @@ TEST(Folders, ProgramFolderComesFromTheFirstArgumentAndEndsWithASeparator)
     };
     for (const Case &c : cases)
         EXPECT_EQ(ustalFolderProgramu(c.args, QStringLiteral("/opt/k")), c.expected);
+}
+
+TEST(Folders, TheProgramFindsItsInstallationBesideItselfOrInTheSharedDataFolder)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    writeFile(root + QStringLiteral("alone/LANG/pl/panel.ini"), "x");
+    writeFile(root + QStringLiteral("usr/share/kordela/LANG/pl/panel.ini"), "x");
+    QDir().mkpath(root + QStringLiteral("usr/bin"));
+    // A copy inside the prefix wins over the shared data folder.
+    writeFile(root + QStringLiteral("both/EXERCISES/mi/01.qml"), "x");
+    writeFile(root + QStringLiteral("share/kordela/SKIN/a.png"), "x");
+    QDir().mkpath(root + QStringLiteral("empty/bin"));
+    struct Case { const char *program; const char *installation; bool inPlace; };
+    const Case cases[] = {
+        {"alone", "alone/", true},
+        {"usr/bin", "usr/share/kordela/", false},
+        {"usr/bin/", "usr/share/kordela/", false},
+        {"both", "both/", true},
+        {"empty/bin", "empty/bin/", false},
+    };
+    for (const Case &c : cases) {
+        const QString program = root + QString::fromLatin1(c.program);
+        EXPECT_EQ(folderInstalacjiProgramu(program), root + QString::fromLatin1(c.installation)) << c.program;
+        EXPECT_EQ(ustalFolderProgramu({}, program), root + QString::fromLatin1(c.installation)) << c.program;
+        EXPECT_EQ(aktualizujeSieWMiejscu(program), c.inPlace) << c.program;
+    }
+    EXPECT_EQ(ustalFolderProgramu({root + QStringLiteral("alone")}, root + QStringLiteral("usr/bin")),
+              root + QStringLiteral("alone/"))
+        << "an installation named on the command line wins";
+}
+
+TEST(Folders, AnInstallationTheUserCannotWriteIsNotUpdatedInPlace)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write every folder";
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("inst"));
+    writeFile(program + QStringLiteral("/LANG/pl/panel.ini"), "x");
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_FALSE(aktualizujeSieWMiejscu(program));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(Folders, InstallationPathsUseForwardSeparators)
