@@ -1,5 +1,6 @@
-# The installed layout (FHS): the program file in bin/, the installation
-# data in share/kordela/ (the program finds it from bin/../share/kordela),
+# The installed layout (FHS): the program file in bin/, its web library in
+# lib/kordela/, the installation data in share/kordela/ (the program finds
+# it from bin/../share/kordela),
 # the menu entry, the software centres' metadata and the icons under share/.
 # Nothing in it is written at run time: players' data and everything the
 # program keeps lives in the user's folders.
@@ -22,6 +23,9 @@ function(kordela_compressed source compressed)
 endfunction()
 
 install(TARGETS kordela RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The web library is compiled code: not under share/, but where the program
+# looks for it from bin/ (see folderyBibliotekiStron).
+install(TARGETS kordela_web LIBRARY DESTINATION lib/kordela PERMISSIONS ${kordela_file_permissions})
 kordela_compressed(${CMAKE_CURRENT_LIST_DIR}/kordela.6 ${PROJECT_BINARY_DIR}/kordela.6)
 add_custom_target(manual_page ALL DEPENDS ${PROJECT_BINARY_DIR}/kordela.6.gz)
 install(FILES ${PROJECT_BINARY_DIR}/kordela.6.gz
@@ -34,6 +38,7 @@ install(DIRECTORY ${KORDELA_INSTALL_ROOT}/ DESTINATION ${KORDELA_DATA_DESTINATIO
   FILE_PERMISSIONS ${kordela_file_permissions}
   DIRECTORY_PERMISSIONS ${kordela_folder_permissions}
   PATTERN kordela EXCLUDE
+  PATTERN ${CMAKE_SHARED_MODULE_PREFIX}kordela_web${CMAKE_SHARED_MODULE_SUFFIX} EXCLUDE
   PATTERN kordela_bcp EXCLUDE
   PATTERN kd2.cab EXCLUDE
   PATTERN .kd2-aktualizacja EXCLUDE

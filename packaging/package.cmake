@@ -35,9 +35,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KORDELA_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.kordela.example")
-# The program files whose libraries the package depends on.
-set(KORDELA_PACKAGE_PROGRAMS ${KORDELA_INSTALL_ROOT}/kordela)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/package_depends.cmake.in ${PROJECT_BINARY_DIR}/packaging/package_depends.cmake @ONLY)
+# The compiled files whose libraries the package depends on.
+set(KORDELA_PACKAGE_PROGRAMS "$<TARGET_FILE:kordela> $<TARGET_FILE:kordela_web>")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package_depends.cmake.in ${PROJECT_BINARY_DIR}/packaging/package_depends.in @ONLY)
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/packaging/package_depends.cmake
+  INPUT ${PROJECT_BINARY_DIR}/packaging/package_depends.in)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaging/package_depends.cmake)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qml6-module-qtquick, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia, gstreamer1.0-plugins-good, fonts-dejavu-core")

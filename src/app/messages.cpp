@@ -6,6 +6,7 @@
 #include "online/message_reply.h"
 #include "online/update_context.h"
 #include "session/app_state.h"
+#include "session/folders.h"
 #include "platform/placeholder_host.h"
 
 #include <QFileInfo>
@@ -16,13 +17,21 @@ namespace {
 // has been drawn.
 constexpr int kOpoznienieSprawdzenia = 1000;
 
+// The program's folder only for a self-contained installation: a system
+// copy (whose bin/ root may well write) keeps nothing beside its program.
+PlikiPokazanych plikiPokazanych(const QString &plikProgramu, const QString &folderProfilu)
+{
+    const QString folder = QFileInfo(plikProgramu).absolutePath();
+    return {aktualizujeSieWMiejscu(folder) ? folder + u'/' : folderProfilu, folderProfilu};
+}
+
 } // namespace
 
 WiadomosciProgramu::WiadomosciProgramu(StanAplikacji &stan, const UstawieniaSerwisu &ustawienia,
                                        const QString &plikProgramu)
     : m_stan(stan)
     , m_ustawienia(ustawienia)
-    , m_pliki{QFileInfo(plikProgramu).absolutePath() + u'/', stan.folderProfili}
+    , m_pliki{plikiPokazanych(plikProgramu, stan.folderProfili)}
     , m_sprawdzanie(KontekstAktualizacji::zUstawien(ustawienia, plikProgramu).polaczenie, m_pliki,
                     [this](int nrWiadomosci) {
                         m_stan.nowaWiadomosc = true;

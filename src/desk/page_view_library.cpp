@@ -1,6 +1,7 @@
 #include "desk/page_view_library.h"
 
 #include "desk/page_view.h"
+#include "session/folders.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -17,13 +18,19 @@ QString &folderBiblioteki()
 FabrykaWidokuStrony fabryka()
 {
     static FabrykaWidokuStrony znaleziona = [] {
-        const QString folder =
-            folderBiblioteki().isEmpty() ? QCoreApplication::applicationDirPath() : folderBiblioteki();
-        auto *biblioteka = new QLibrary(folder + QStringLiteral("/kordela_web"));
-        const auto funkcja = reinterpret_cast<FabrykaWidokuStrony>(biblioteka->resolve(kFabrykaWidokuStrony));
-        if (!funkcja)
-            qWarning().noquote() << "The web pages cannot be shown:" << biblioteka->errorString();
-        return funkcja;
+        const QStringList foldery = folderBiblioteki().isEmpty()
+                                        ? folderyBibliotekiStron(QCoreApplication::applicationDirPath())
+                                        : QStringList{folderBiblioteki() + u'/'};
+        QStringList bledy;
+        for (const QString &folder : foldery) {
+            auto *biblioteka = new QLibrary(folder + QStringLiteral("kordela_web"));
+            if (const auto funkcja = reinterpret_cast<FabrykaWidokuStrony>(biblioteka->resolve(kFabrykaWidokuStrony)))
+                return funkcja;
+            bledy.append(biblioteka->errorString());
+            delete biblioteka;
+        }
+        qWarning().noquote() << "The web pages cannot be shown:" << bledy.join(QStringLiteral("; "));
+        return FabrykaWidokuStrony{};
     }();
     return znaleziona;
 }

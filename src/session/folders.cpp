@@ -39,6 +39,12 @@ QString folderInstalacjiProgramu(const QString &folderPlikuProgramu)
     return jestFolderemInstalacji(dzielony) ? dzielony : obok;
 }
 
+QStringList folderyBibliotekiStron(const QString &folderPlikuProgramu)
+{
+    const QString obok = withSeparator(folderPlikuProgramu);
+    return {obok, withSeparator(QDir::cleanPath(obok + QStringLiteral("../lib/kordela")))};
+}
+
 bool aktualizujeSieWMiejscu(const QString &folderPlikuProgramu)
 {
     const QString obok = withSeparator(folderPlikuProgramu);

@@ -11,6 +11,11 @@ struct StanAplikacji;
 // <prefix>/bin/) when that holds one, else the program file's folder.
 QString folderInstalacjiProgramu(const QString &folderPlikuProgramu);
 
+// Where the program's web library is looked for, in this order: beside the
+// program file (the build, a self-contained installation), then
+// <prefix>/lib/kordela/ for a program in <prefix>/bin/.
+QStringList folderyBibliotekiStron(const QString &folderPlikuProgramu);
+
 // Only a self-contained installation the user may write, with the program
 // file in it, updates itself in place; a system one is updated by the
 // package manager.

@@ -67,7 +67,10 @@ def main(build):
         usr = os.path.join(destdir, "usr")
         installed = files_under(destdir)
         data = {path[len("usr/share/kordela/"):] for path in installed if path.startswith("usr/share/kordela/")}
-        expected_data = {path for path in files_under(sample) if path.split("/")[0] not in NOT_INSTALLED}
+        # Compiled libraries the build puts beside the program go to lib/kordela.
+        libraries = {path for path in files_under(sample) if path.endswith(".so")}
+        expected_data = {path for path in files_under(sample)
+                         if path.split("/")[0] not in NOT_INSTALLED and path not in libraries}
         check(data == expected_data,
               f"share/kordela differs from the sample installation: missing {sorted(expected_data - data)[:5]}, "
               f"extra {sorted(data - expected_data)[:5]}")
@@ -78,7 +81,8 @@ def main(build):
             "usr/share/doc/kordela/copyright",
             "usr/share/doc/kordela/changelog.Debian.gz",
             "usr/share/man/man6/kordela.6.gz",
-        } | {f"usr/share/icons/hicolor/{n}x{n}/apps/kordela.png" for n in ICON_SIZES}
+        } | {f"usr/share/icons/hicolor/{n}x{n}/apps/kordela.png" for n in ICON_SIZES} \
+          | {f"usr/lib/kordela/{name}" for name in libraries}
         other = {path for path in installed if not path.startswith("usr/share/kordela/")}
         check(other == expected_other,
               f"outside share/kordela: missing {sorted(expected_other - other)}, extra {sorted(other - expected_other)}")
@@ -90,6 +94,15 @@ def main(build):
             if path.startswith("usr/share/"):
                 check(not is_elf(full), f"{path}: a compiled file under share/")
                 check(os.stat(full).st_mode & 0o777 == 0o644, f"{path}: mode {oct(os.stat(full).st_mode & 0o777)}")
+
+        check(libraries, "the build made no web library")
+        for name in libraries:
+            # The installed library loads with every library it needs, and
+            # offers the program its entry point.
+            loaded = subprocess.run([sys.executable, "-c",
+                                     "import ctypes, sys; ctypes.CDLL(sys.argv[1]).kordela_utworz_widok_strony",
+                                     os.path.join(usr, "lib/kordela", name)], capture_output=True, text=True)
+            check(loaded.returncode == 0, f"lib/kordela/{name} does not load: {loaded.stderr}")
 
         for n in ICON_SIZES:
             path = os.path.join(usr, f"share/icons/hicolor/{n}x{n}/apps/kordela.png")

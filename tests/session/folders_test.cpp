@@ -53,6 +53,14 @@ TEST(Folders, TheProgramFindsItsInstallationBesideItselfOrInTheSharedDataFolder)
         << "an installation named on the command line wins";
 }
 
+TEST(Folders, TheWebLibraryIsLookedForBesideTheProgramThenInTheSystemLayout)
+{
+    EXPECT_EQ(folderyBibliotekiStron(QStringLiteral("/usr/bin")),
+              (QStringList{QStringLiteral("/usr/bin/"), QStringLiteral("/usr/lib/kordela/")}));
+    EXPECT_EQ(folderyBibliotekiStron(QStringLiteral("/b/install-root/")),
+              (QStringList{QStringLiteral("/b/install-root/"), QStringLiteral("/b/lib/kordela/")}));
+}
+
 TEST(Folders, AnInstallationTheUserCannotWriteIsNotUpdatedInPlace)
 {
     if (geteuid() == 0)
