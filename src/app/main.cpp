@@ -1,3 +1,4 @@
+#include "app/desk_scale_setup.h"
 #include "app/main_window.h"
 #include "platform/media_environment.h"
 #include "platform/termination_signals.h"
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
         QApplication bezOkna(argc, argv);
         return wykonajEksport(eksport, QCoreApplication::applicationDirPath());
     }
+    wybierzSkaleBiurka(argc, argv);
     QApplication aplikacja(argc, argv);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kordela.miralo2"));

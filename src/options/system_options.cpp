@@ -55,6 +55,7 @@ TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik)
     o.MuzykaGlosnosc = liczba(u"MuzykaGlosnosc", d.MuzykaGlosnosc);
     o.EfektyGlosnosc = liczba(u"EfektyGlosnosc", d.EfektyGlosnosc);
     o.Grafika = tekst(u"Grafika", d.Grafika);
+    o.RozmiarBiurka = liczba(u"RozmiarBiurka", d.RozmiarBiurka);
     return o;
 }
 

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+// Values of RozmiarBiurka.
+constexpr int kRozmiarDoEkranu = 0;
+constexpr int kRozmiarOryginalny = 1;
+
 // The installation's own settings, one field per key of the section "USTAW"
 // of the plain INI file "fla.set"; the initial values are the defaults.
 struct TOpcjeSystemowe
@@ -34,6 +38,10 @@ struct TOpcjeSystemowe
     // nineteen keys the options dialog writes back, and ignored by older
     // versions, so the line stays in the file as written.
     QString Grafika;
+    // "Desk size": kRozmiarOryginalny keeps the desk at 1024 × 768 screen
+    // pixels; any other value fits it to the screen. Read at start-up only,
+    // before the screen is known; older versions ignore the line.
+    int RozmiarBiurka = kRozmiarDoEkranu;
 
     friend bool operator==(const TOpcjeSystemowe &, const TOpcjeSystemowe &) = default;
 };
@@ -48,7 +56,7 @@ QString plikOpcjiSystemowych(const QString &folderProfili);
 // a confirm stores back.
 TOpcjeSystemowe WczytajOpcjeSystemowe(const QString &plik);
 
-// Writes all nineteen keys, not Grafika (booleans as "1"/"0") atomically, creating the
+// Writes all nineteen keys, not Grafika nor RozmiarBiurka (booleans as "1"/"0") atomically, creating the
 // folder; keeps any other lines of an existing file. False when it fails,
 // with `blad`, when given, naming the file and the reason; a file that is
 // there but could not be read (or is larger than kLargestIniFile) is never

@@ -96,10 +96,15 @@ QString komunikatNieudanejKopii(const QString &folderProgramu, const QString &fo
            + QStringLiteral("do lokalizacji:") + QStringLiteral("\r\n") + folderBazy + kodEdycji + u'/';
 }
 
+QString folderProfili(const QString &folderBazy, const QString &kodEdycji)
+{
+    return nowyFolderProfili(folderBazy, kodEdycji) + u'/';
+}
+
 QString ustawFolderProfili(const QString &folderBazy, const QString &kodEdycji)
 {
     QDir().mkpath(folderBazy + kodEdycji);
-    return nowyFolderProfili(folderBazy, kodEdycji) + u'/';
+    return folderProfili(folderBazy, kodEdycji);
 }
 
 QString folderCwiczenEdycji(const StanAplikacji &stan)

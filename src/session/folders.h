@@ -40,8 +40,11 @@ bool przeniesStareProfile(const QString &folderProgramu, const QString &folderBa
 // What the user is told when that copy failed.
 QString komunikatNieudanejKopii(const QString &folderProgramu, const QString &folderBazy, const QString &kodEdycji);
 
-// The profile folder "<data>/<edition>/PROFILES/"; creates the data folder
-// and its edition folder (PROFILES itself comes with the first save).
+// The profile folder "<data>/<edition>/PROFILES/", as a path only.
+QString folderProfili(const QString &folderBazy, const QString &kodEdycji);
+
+// The same; creates the data folder and its edition folder (PROFILES
+// itself comes with the first save).
 QString ustawFolderProfili(const QString &folderBazy, const QString &kodEdycji);
 
 // The edition's own folders: EXERCISES/<edition>/ and LANG/<language>/<edition>/.
