@@ -55,7 +55,8 @@ double launchUntilIdle(const char *program, const char *argument, const char *op
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Offscreen, unless a benchmark chose a screen of its own.
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
         execl(program, program, argument, option, static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -157,6 +158,35 @@ void BM_StartupWithUpdateCheck(benchmark::State &state)
 }
 BENCHMARK(BM_StartupWithUpdateCheck)
     ->ArgName("check")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// The program on an offscreen 1920 × 1080 screen, with the desk at its own
+// size (the option "original size") and fitted to the screen: at 1.4, after
+// a short look at the screen before start-up. Drawn larger, the desk should
+// cost little more (aim: at most 1.15 times the time and memory).
+void BM_StartupAtDeskScale(benchmark::State &state)
+{
+    const bool fitted = state.range(0) != 0;
+    QTemporaryDir dataHome;
+    QTemporaryDir runtime;
+    QTemporaryDir screen;
+    const QString config = screen.filePath(QStringLiteral("screen.json"));
+    writeText(config, "{\"screens\": [{\"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": 1920, "
+                      "\"height\": 1080, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+    writeText(dataHome.filePath(QStringLiteral("Kordela 2/mi/PROFILES/fla.set")),
+              QByteArray("[USTAW]\r\nRozmiarBiurka=") + (fitted ? "0" : "1") + "\r\n");
+    setenv("XDG_DATA_HOME", dataHome.path().toUtf8().constData(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.path().toUtf8().constData(), 1);
+    setenv("QT_QPA_PLATFORM", (QStringLiteral("offscreen:configfile=") + config).toUtf8().constData(), 1);
+    runStartup(state, KORDELA_PROGRAM, nullptr, nullptr);
+    unsetenv("QT_QPA_PLATFORM");
+}
+BENCHMARK(BM_StartupAtDeskScale)
+    ->ArgName("fitted")
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()

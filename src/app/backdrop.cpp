@@ -1,5 +1,6 @@
 #include "app/backdrop.h"
 
+#include "content/double_pictures.h"
 #include "options/system_options.h"
 #include "session/bgr_colour.h"
 #include "session/desk_shape.h"
@@ -10,21 +11,34 @@ namespace {
 
 constexpr int kBokZastepczegoKafla = 10;
 
+QImage zastepczyKafel()
+{
+    QImage kafel(kBokZastepczegoKafla, kBokZastepczegoKafla, QImage::Format_RGB32);
+    kafel.fill(Qt::black);
+    return kafel;
+}
+
 bool nazwaWFolderze(const QString &plik)
 {
     return !plik.isEmpty() && !plik.contains(u'/') && !plik.contains(u'\\') && !plik.contains(QStringLiteral(".."));
 }
 
-QImage wczytajKafel(const QString &folderDraperii, const QString &plik)
+QImage wczytajKafel(const QString &folderDraperii, const QString &plik, qreal skala)
 {
     QImage kafel;
-    if (nazwaWFolderze(plik))
-        kafel.load(folderDraperii + plik);
-    if (kafel.isNull()) {
-        kafel = QImage(kBokZastepczegoKafla, kBokZastepczegoKafla, QImage::Format_RGB32);
-        kafel.fill(Qt::black);
-    }
-    return kafel;
+    if (!nazwaWFolderze(plik))
+        return zastepczyKafel();
+    qreal naJednostke = 1;
+    if (obrazyPodwojne(skala) && kafel.load(folderDraperii + nazwaPodwojnego(plik)))
+        naJednostke = 2;
+    else if (!kafel.load(folderDraperii + plik))
+        return zastepczyKafel();
+    // Laid in device pixels: not at the half size the "@2x" name gives it.
+    kafel.setDevicePixelRatio(1);
+    if (qFuzzyCompare(skala, naJednostke))
+        return kafel;
+    return kafel.scaled((QSizeF(kafel.size()) * skala / naJednostke).toSize(), Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
 }
 
 QImage bialyObraz(QSize ekran)
@@ -117,7 +131,7 @@ QImage Wykafelkuj(const QImage &kafel, QSize ekran)
 }
 
 Draperia RysujDraperie(int typdrap, int strozm, const QString &plik, int koldrap, QSize ekran,
-                       const QString &folderDraperii)
+                       const QString &folderDraperii, qreal skala)
 {
     Draperia draperia;
     switch (typdrap) {
@@ -134,7 +148,7 @@ Draperia RysujDraperie(int typdrap, int strozm, const QString &plik, int koldrap
     case kDraperiaWybrana:
         draperia.pokazObraz = true;
         draperia.obraz = Wykafelkuj(
-            wczytajKafel(folderDraperii, typdrap == kDraperiaDomyslna ? QStringLiteral("default.bmp") : plik),
+            wczytajKafel(folderDraperii, typdrap == kDraperiaDomyslna ? QStringLiteral("default.bmp") : plik, skala),
             ekran);
         draperia.tlo = Qt::black;
         break;

@@ -53,8 +53,11 @@ struct ZrodloDraperii
 // over the screen on black; 0 and any other kind none (the window shrinks).
 // A picture that cannot be loaded, and a `plik` that would reach outside
 // folderDraperii (a path separator or ".."), give a 10 × 10 black tile.
+// `ekran` is in device pixels, `skala` of them to a unit of the desk: the
+// tile is enlarged to match, from its "@2x" twin where there is one and the
+// scale is 1.5 or more, so that the backdrop is drawn pixel for pixel.
 Draperia RysujDraperie(int typdrap, int strozm, const QString &plik, int koldrap, QSize ekran,
-                       const QString &folderDraperii);
+                       const QString &folderDraperii, qreal skala = 1);
 
 // The picture stretched over a client area of the size `okno` (smoothly, as
 // it is shown); a picture of that size already comes back as it is.

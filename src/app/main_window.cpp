@@ -302,10 +302,15 @@ void TfrmMain::PokazDraperie()
         // The old picture goes before the new one is made: two screen-sized
         // pictures at once would double the cost.
         Image1->clear();
-        m_draperia = RysujDraperie(opcje.typdrap, opcje.strozm, opcje.plik, opcje.koldrap, zrodlo.ekran,
-                                   m_stan.folderDraperii);
-        if (m_draperia.pokazObraz)
-            Image1->setPixmap(QPixmap::fromImage(RozciagnijDraperie(std::move(m_draperia.obraz), size())));
+        // Made in device pixels, so that a desk drawn large has a sharp backdrop.
+        const qreal skala = devicePixelRatio();
+        m_draperia = RysujDraperie(opcje.typdrap, opcje.strozm, opcje.plik, opcje.koldrap,
+                                   (QSizeF(zrodlo.ekran) * skala).toSize(), m_stan.folderDraperii, skala);
+        if (m_draperia.pokazObraz) {
+            QImage obraz = RozciagnijDraperie(std::move(m_draperia.obraz), (QSizeF(size()) * skala).toSize());
+            obraz.setDevicePixelRatio(skala);
+            Image1->setPixmap(QPixmap::fromImage(std::move(obraz)));
+        }
     }
     if (m_draperia.zmniejszDo1x1)
         resize(1, 1);

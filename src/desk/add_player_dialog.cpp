@@ -3,6 +3,7 @@
 #include "platform/dialog_port.h"
 #include "players/profiles.h"
 #include "session/app_state.h"
+#include "ui/picture_units.h"
 #include "ui/skin_picture_store.h"
 #include "ui/skrim_button.h"
 
@@ -55,7 +56,7 @@ QLabel *obrazek(QWidget *rodzic, const QPixmap &obraz, QPoint miejsce)
 {
     auto *label = new QLabel(rodzic);
     label->setPixmap(obraz);
-    label->setGeometry(QRect(miejsce, obraz.size()));
+    label->setGeometry(QRect(miejsce, unitSize(obraz)));
     return label;
 }
 

@@ -103,6 +103,8 @@ void TfrmBiurko::paintEvent(QPaintEvent *)
     if (m_warstwa.isNull())
         return;
     QPainter painter(this);
+    // Enlarged evenly where the desk is drawn at more than its size.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, m_warstwa);
 }
 

@@ -2,6 +2,7 @@
 
 #include "session/app_state.h"
 #include "ui/drawn_list.h"
+#include "ui/picture_units.h"
 #include "ui/skin_picture_store.h"
 #include "ui/skrim_button.h"
 #include "ui/velton_button.h"
@@ -17,7 +18,7 @@ void pokaz(QLabel *label, const QPixmap &obraz)
 {
     label->setPixmap(obraz);
     if (!obraz.isNull())
-        label->resize(obraz.size());
+        label->resize(unitSize(obraz));
 }
 
 // A picture that can be clicked: the same picture in every state.

@@ -1,5 +1,7 @@
 #include "options/dialog_rules.h"
 
+#include "content/double_pictures.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -40,8 +42,9 @@ ListaDraperii WypelnijListeDraperii(const QStringList &plikiFolderu, const QStri
     QStringList pliki;
     for (const QString &nazwa : plikiFolderu) {
         // The stored name is the entry's text + ".bmp": other files could
-        // never be found again.
-        if (nazwa != kDraperiaDomyslna && nazwa.endsWith(kRozszerzenie) && nazwa.size() > kRozszerzenie.size())
+        // never be found again. A large screen's twin is no choice of its own.
+        if (nazwa != kDraperiaDomyslna && nazwa.endsWith(kRozszerzenie) && nazwa.size() > kRozszerzenie.size()
+            && !jestPodwojny(nazwa))
             pliki.append(nazwa);
     }
     QCollator porzadek;

@@ -26,8 +26,9 @@ QString utworyDoPokazania(const QString &muzyka1);
 QString przelaczUtwor(const QString &muzyka1, int k);
 
 // The backdrop pictures offered: the ".bmp" files of the DRAPERIE folder
-// but "default.bmp", each without its extension, sorted by name; the chosen
-// one is the entry whose full name equals `plik` exactly, else the first.
+// but "default.bmp" and the large screens' "@2x" twins, each without its
+// extension, sorted by name; the chosen one is the entry whose full name
+// equals `plik` exactly, else the first.
 struct ListaDraperii
 {
     QStringList nazwy;

@@ -29,22 +29,28 @@ QRegion regionNieprzezroczysty(const QImage &obraz)
 {
     if (obraz.isNull())
         return {};
+    // In units: a "@2x" picture has two pixels per unit each way.
+    const int naJednostke = qMax(1, qRound(obraz.devicePixelRatio()));
+    const QSize jednostki((obraz.width() + naJednostke - 1) / naJednostke,
+                          (obraz.height() + naJednostke - 1) / naJednostke);
     if (!obraz.hasAlphaChannel())
-        return QRegion(obraz.rect());
-    // A 1-bit picture with a set bit wherever alpha is above 0; Qt's own
-    // alpha mask would cut at half transparency instead.
+        return QRegion(QRect(QPoint(0, 0), jednostki));
+    // A 1-bit picture with a set bit wherever alpha is above 0 in any pixel
+    // of the unit; Qt's own alpha mask would cut at half transparency instead.
     const QImage alfa = obraz.convertToFormat(QImage::Format_Alpha8);
-    QImage maska(alfa.size(), QImage::Format_MonoLSB);
+    QImage maska(jednostki, QImage::Format_MonoLSB);
     maska.setColorCount(2);
     maska.setColor(0, qRgb(255, 255, 255));
     maska.setColor(1, qRgb(0, 0, 0));
     maska.fill(0);
     for (int y = 0; y < alfa.height(); ++y) {
         const uchar *wiersz = alfa.constScanLine(y);
-        uchar *bity = maska.scanLine(y);
+        uchar *bity = maska.scanLine(y / naJednostke);
         for (int x = 0; x < alfa.width(); ++x) {
-            if (wiersz[x] != 0)
-                bity[x >> 3] |= uchar(1 << (x & 7));
+            if (wiersz[x] != 0) {
+                const int u = x / naJednostke;
+                bity[u >> 3] |= uchar(1 << (u & 7));
+            }
         }
     }
     return QRegion(QBitmap::fromImage(maska));

@@ -15,8 +15,10 @@
 // pTloOpcje; empty for any other screen.
 QString obrazWidoku(int ekranBiurka, int poziomBiezacego);
 
-// The pixels of the picture that are not fully transparent: only fully
-// transparent pixels let the mouse through, soft edges and shadows do not.
+// The pixels of the picture that are not fully transparent, in units (a
+// "@2x" picture's unit is opaque where any of its four pixels is): only
+// fully transparent pixels let the mouse through, soft edges and shadows
+// do not.
 QRegion regionNieprzezroczysty(const QImage &obraz);
 
 // The desk's region: the picture's region and the rectangle of every

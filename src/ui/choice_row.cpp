@@ -1,5 +1,6 @@
 #include "ui/choice_row.h"
 
+#include "ui/picture_units.h"
 #include "ui/skin_picture_store.h"
 
 #include <QEvent>
@@ -32,7 +33,7 @@ WierszWyboru::WierszWyboru(const TfrmPictures &obrazki, const QString &znacznik,
     etykieta->setFont(font);
     etykieta->setAttribute(Qt::WA_TransparentForMouseEvents);
     etykieta->setAttribute(Qt::WA_TranslucentBackground);
-    etykieta->move(m_nie.width() + kOdstep, 0);
+    etykieta->move(unitSize(m_nie).width() + kOdstep, 0);
     setCursor(Qt::PointingHandCursor);
     dopasuj();
 }
@@ -67,7 +68,7 @@ void WierszWyboru::dopasuj()
     QPalette paleta = etykieta->palette();
     paleta.setColor(QPalette::WindowText, isEnabled() ? kKolorTekstu : kKolorSzary);
     etykieta->setPalette(paleta);
-    resize(etykieta->text().isEmpty() ? m_nie.width() : etykieta->geometry().right() + 1, kWysokoscWiersza);
+    resize(etykieta->text().isEmpty() ? unitSize(m_nie).width() : etykieta->geometry().right() + 1, kWysokoscWiersza);
 }
 
 void WierszWyboru::changeEvent(QEvent *event)
@@ -83,7 +84,7 @@ void WierszWyboru::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QPixmap &znak = isEnabled() ? (m_zaznaczony ? m_tak : m_nie) : (m_zaznaczony ? m_takSzary : m_nieSzary);
-    painter.drawPixmap(0, (height() - znak.height()) / 2, znak);
+    painter.drawPixmap(0, (height() - unitSize(znak).height()) / 2, znak);
 }
 
 void WierszWyboru::mousePressEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "content/skin_names.h"
 #include "session/bgr_colour.h"
+#include "ui/picture_units.h"
 
 #include <QPainter>
 
@@ -35,6 +36,7 @@ QList<QPixmap> TfrmPicturesPA::imageList() const
             continue;
         }
         QPixmap onBackground(icon.size());
+        onBackground.setDevicePixelRatio(icon.devicePixelRatio());
         onBackground.fill(kolorBGR(kImageListBackground));
         QPainter painter(&onBackground);
         painter.drawPixmap(0, 0, icon);

@@ -3,6 +3,7 @@
 #include "platform/dialog_port.h"
 #include "session/app_state.h"
 #include "ui/main_window_registry.h"
+#include "ui/picture_units.h"
 #include "ui/screen_of.h"
 #include "ui/skin_picture_store.h"
 #include "ui/skrim_button.h"
@@ -29,16 +30,24 @@ constexpr int kBrzegTla = 24;      // the background's top and bottom rows, kept
 // the plain middle stretched between them.
 QPixmap tloWysokosci(const QPixmap &tlo, int wysokosc)
 {
-    if (tlo.isNull() || wysokosc <= tlo.height())
+    if (tlo.isNull() || wysokosc <= unitSize(tlo).height())
         return tlo;
-    QPixmap wynik(tlo.width(), wysokosc);
+    // Cut and stretched in the picture's own pixels, which may be two per unit.
+    const qreal naJednostke = tlo.devicePixelRatio();
+    QPixmap zrodlo = tlo;
+    zrodlo.setDevicePixelRatio(1);
+    const int w = zrodlo.width();
+    const int h = zrodlo.height();
+    const int brzeg = qRound(kBrzegTla * naJednostke);
+    const int nowa = qRound(wysokosc * naJednostke);
+    QPixmap wynik(w, nowa);
     wynik.fill(Qt::transparent);
     QPainter painter(&wynik);
-    const int srodek = tlo.height() - 2 * kBrzegTla;
-    painter.drawPixmap(0, 0, tlo, 0, 0, tlo.width(), kBrzegTla);
-    painter.drawPixmap(QRect(0, kBrzegTla, tlo.width(), wysokosc - 2 * kBrzegTla), tlo,
-                       QRect(0, kBrzegTla, tlo.width(), srodek));
-    painter.drawPixmap(0, wysokosc - kBrzegTla, tlo, 0, tlo.height() - kBrzegTla, tlo.width(), kBrzegTla);
+    painter.drawPixmap(QRect(0, 0, w, brzeg), zrodlo, QRect(0, 0, w, brzeg));
+    painter.drawPixmap(QRect(0, brzeg, w, nowa - 2 * brzeg), zrodlo, QRect(0, brzeg, w, h - 2 * brzeg));
+    painter.drawPixmap(QRect(0, nowa - brzeg, w, brzeg), zrodlo, QRect(0, h - brzeg, w, brzeg));
+    painter.end();
+    wynik.setDevicePixelRatio(naJednostke);
     return wynik;
 }
 

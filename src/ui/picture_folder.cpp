@@ -1,5 +1,8 @@
 #include "ui/picture_folder.h"
 
+#include "content/double_pictures.h"
+
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -14,6 +17,21 @@ bool isPictureName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]+$"));
     return pattern.match(name).hasMatch();
+}
+
+// The "@2x" twin on a screen drawn large enough for it, else the picture.
+QPixmap readPicture(const QString &file)
+{
+    constexpr qreal kTwinScale = 2;
+    const QGuiApplication *app = qGuiApp;
+    if (app && obrazyPodwojne(app->devicePixelRatio())) {
+        QPixmap twin(nazwaPodwojnego(file), "PNG");
+        if (!twin.isNull()) {
+            twin.setDevicePixelRatio(kTwinScale);
+            return twin;
+        }
+    }
+    return QPixmap(file, "PNG");
 }
 
 } // namespace
@@ -31,8 +49,9 @@ QPixmap PictureFolder::picture(const QString &name) const
     const auto cached = m_cache.constFind(name);
     if (cached != m_cache.constEnd())
         return *cached;
-    QPixmap loaded(m_folder + name + QStringLiteral(".png"), "PNG");
-    if (qint64(loaded.width()) * loaded.height() <= kLargestKeptPixels)
+    const QPixmap loaded = readPicture(m_folder + name + QStringLiteral(".png"));
+    const QSizeF units = loaded.deviceIndependentSize();
+    if (units.width() * units.height() <= kLargestKeptPixels)
         m_cache.insert(name, loaded);
     return loaded;
 }

@@ -1,5 +1,6 @@
 #include "ui/skin_slider.h"
 
+#include "ui/picture_units.h"
 #include "ui/skin_picture_store.h"
 
 #include <QMouseEvent>
@@ -20,8 +21,9 @@ SuwakSkory::SuwakSkory(const TfrmPictures &obrazki, QWidget *rodzic)
 
 int SuwakSkory::wartoscPod(int x) const
 {
-    const int droga = width() - m_galka.width();
-    return QStyle::sliderValueFromPosition(minimum(), maximum(), x - m_galka.width() / 2, droga);
+    const int galka = unitSize(m_galka).width();
+    const int droga = width() - galka;
+    return QStyle::sliderValueFromPosition(minimum(), maximum(), x - galka / 2, droga);
 }
 
 void SuwakSkory::paintEvent(QPaintEvent *)
@@ -29,10 +31,12 @@ void SuwakSkory::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPixmap &tor = isEnabled() ? m_tor : m_torSzary;
-    painter.drawPixmap(QRect(0, (height() - tor.height()) / 2, width(), tor.height()), tor);
+    const int wysokoscToru = unitSize(tor).height();
+    painter.drawPixmap(QRect(0, (height() - wysokoscToru) / 2, width(), wysokoscToru), tor);
     const QPixmap &galka = isEnabled() ? m_galka : m_galkaSzara;
-    const int x = QStyle::sliderPositionFromValue(minimum(), maximum(), value(), width() - galka.width());
-    painter.drawPixmap(x, (height() - galka.height()) / 2, galka);
+    const QSize rozmiarGalki = unitSize(galka);
+    const int x = QStyle::sliderPositionFromValue(minimum(), maximum(), value(), width() - rozmiarGalki.width());
+    painter.drawPixmap(x, (height() - rozmiarGalki.height()) / 2, galka);
     if (hasFocus()) {
         painter.setPen(QPen(QColor(0x3A, 0x7B, 0xD5, 140), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

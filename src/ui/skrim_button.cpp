@@ -1,6 +1,7 @@
 #include "ui/skrim_button.h"
 
 #include "session/click_sound.h"
+#include "ui/picture_units.h"
 #include "ui/skin_picture_store.h"
 
 #include <QMouseEvent>
@@ -58,6 +59,8 @@ void TSkrimButton::paintEvent(QPaintEvent *)
     if (m_shown.isNull())
         return;
     QPainter painter(this);
+    // Enlarged evenly where the desk is drawn at more than its size.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, m_shown);
 }
 
@@ -131,5 +134,5 @@ void TSkrimButton::display(const QPixmap &picture)
 void TSkrimButton::fitSize()
 {
     if (m_autoSize && !m_enabled.isNull())
-        resize(m_enabled.size());
+        resize(unitSize(m_enabled));
 }

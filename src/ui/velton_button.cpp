@@ -2,6 +2,7 @@
 
 #include "session/click_sound.h"
 #include "ui/grey_picture.h"
+#include "ui/picture_units.h"
 
 #include <QDialog>
 #include <QMenu>
@@ -88,7 +89,8 @@ void TVeltonButton::paintEvent(QPaintEvent *)
     if (picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap((width() - picture.width()) / 2, (height() - picture.height()) / 2, picture);
+    const QSize units = unitSize(picture);
+    painter.drawPixmap((width() - units.width()) / 2, (height() - units.height()) / 2, picture);
 }
 
 void TVeltonButton::enterEvent(QEnterEvent *event)
@@ -138,7 +140,7 @@ void TVeltonButton::changeEvent(QEvent *event)
 void TVeltonButton::pictureChanged()
 {
     if (m_autoSize && !m_off.isNull())
-        resize(m_off.size());
+        resize(unitSize(m_off));
     update();
 }
 

@@ -276,6 +276,44 @@ TEST(Backdrop, TileCoversTheWholeScreenCellByCell)
     }
 }
 
+// On a desk drawn large the backdrop is made in device pixels: the tile is
+// enlarged to the scale, from its twin from 1.5 up, so nothing is stretched
+// afterwards.
+TEST(Backdrop, TileIsDrawnAtTheDesksScaleFromItsTwinWhereLarge)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("DRAPERIE/"));
+    // Red on the left half, green on the right.
+    QImage tile(10, 10, QImage::Format_RGB32);
+    tile.fill(Qt::green);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 5; ++x)
+            tile.setPixel(x, y, qRgb(255, 0, 0));
+    }
+    saveBmp(tile, folder + QStringLiteral("default.bmp"));
+    QImage twin(20, 20, QImage::Format_RGB32);
+    twin.fill(Qt::blue);
+    twin.setPixel(19, 19, qRgb(255, 255, 0));
+    saveBmp(twin, folder + QStringLiteral("default@2x.bmp"));
+
+    const QImage at2 = RysujDraperie(3, 0, QString(), 0, QSize(40, 40), folder, 2).obraz;
+    EXPECT_EQ(at2.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(at2.pixel(39, 39), qRgb(255, 255, 0)) << "the twin's pixels, one for one";
+    EXPECT_EQ(RysujDraperie(3, 0, QString(), 0, QSize(40, 40), folder, 1.85).obraz.pixel(0, 0), qRgb(0, 0, 255));
+
+    // Below 1.5 the tile itself, enlarged: its halves meet at 7, not at 5.
+    const QImage at1 = RysujDraperie(3, 0, QString(), 0, QSize(40, 40), folder, 1).obraz;
+    const QImage at14 = RysujDraperie(3, 0, QString(), 0, QSize(40, 40), folder, 1.4).obraz;
+    EXPECT_EQ(at1.pixel(5, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(at14.pixel(5, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(at14.pixel(8, 0), qRgb(0, 255, 0));
+
+    // A picture without a twin is enlarged from its own pixels at any scale.
+    saveBmp(tile, folder + QStringLiteral("Mine.bmp"));
+    EXPECT_EQ(RysujDraperie(4, 0, QStringLiteral("Mine.bmp"), 0, QSize(40, 40), folder, 2).obraz.pixel(7, 0),
+              qRgb(255, 0, 0));
+}
+
 TEST(Backdrop, MissingBrokenOrOutsidePictureGivesBlack)
 {
     QTemporaryDir dir;

@@ -77,6 +77,22 @@ TEST(DeskShape, OnlyFullyTransparentPixelsLetTheMouseThrough)
     EXPECT_TRUE(desk.contains(QPoint(0, 0))) << "a visible control takes the mouse wherever it lies";
 }
 
+// A large screen's twin has two pixels to the unit each way; the desk's
+// mask stays in units, and a unit takes the mouse if any of its pixels does.
+TEST(DeskShape, ATwinsRegionIsInUnits)
+{
+    QImage twin(6, 2, QImage::Format_ARGB32);
+    twin.fill(Qt::transparent);
+    twin.setPixel(3, 1, qRgba(0, 0, 0, 1));
+    twin.setPixel(4, 0, qRgba(0, 0, 0, 255));
+    twin.setDevicePixelRatio(2);
+    EXPECT_EQ(regionNieprzezroczysty(twin), QRegion(1, 0, 2, 1));
+
+    QImage opaque(6, 2, QImage::Format_RGB32);
+    opaque.setDevicePixelRatio(2);
+    EXPECT_EQ(regionNieprzezroczysty(opaque), QRegion(0, 0, 3, 1));
+}
+
 TEST_F(DeskLayers, ReshapingWaitsForTheRegisteredMainWindow)
 {
     desk->PrzeksztaltujBiurko();
@@ -115,6 +131,32 @@ TEST_F(DeskLayers, TransparentPixelsPassClicksAndThePictureDragsTheDesk)
     QTest::mouseMove(main.windowHandle(), button + QPoint(30, 30));
     QTest::mouseRelease(main.windowHandle(), Qt::LeftButton, {}, button + QPoint(30, 30));
     EXPECT_EQ(desk->pos(), start + QPoint(40, 25));
+}
+
+// The running view's window onto the exercise is a hole in the picture: a
+// press there, as on the cut-away outline, is the main window's, at any
+// scale the desk is drawn at (ctest runs this at 1 and at 1.4).
+TEST_F(DeskLayers, HoleAndOutlinePassThePressAtTheDesksScale)
+{
+    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
+    EXPECT_NEAR(desk->devicePixelRatio(), asked.isEmpty() ? 1.0 : asked.toDouble(), 1e-4);
+    zarejestrujOknoGlowne(&main);
+    showScreen(3);
+    desk->PrzeksztaltujBiurko();
+    ASSERT_EQ(desk->obrazWarstwy(), QStringLiteral("pTloGra"));
+
+    const struct
+    {
+        QPoint inDesk;
+        bool passes;
+    } presses[] = {{{0, 0}, true}, {{1023, 767}, true}, {{512, 375}, true}, {{62, 75}, true},
+                   {{20, 400}, false}, {{1000, 300}, false}};
+    for (const auto &press : presses) {
+        SCOPED_TRACE(testing::Message() << press.inDesk.x() << "," << press.inDesk.y());
+        const int before = main.presses;
+        clickAt(desk->pos() + press.inDesk);
+        EXPECT_EQ(main.presses - before, press.passes ? 1 : 0);
+    }
 }
 
 TEST_F(DeskLayers, WithoutABackdropTheDeskIsAWindowOfItsOwn)

@@ -142,6 +142,15 @@ TEST_F(SystemOptions, GrafikaIsReadAndItsLineOutlivesASave)
     EXPECT_EQ(back.nrProfesora, 3);
 }
 
+// The desk size came later than the nineteen keys: fit to the screen unless
+// the file asks for the original size.
+TEST_F(SystemOptions, DeskSizeFitsTheScreenUnlessTheOriginalIsAskedFor)
+{
+    EXPECT_EQ(readFrom("[USTAW]\nnrProfesora=2\n").RozmiarBiurka, kRozmiarDoEkranu);
+    EXPECT_EQ(readFrom("[USTAW]\nRozmiarBiurka=abc\n").RozmiarBiurka, kRozmiarDoEkranu);
+    EXPECT_EQ(readFrom("[USTAW]\r\nrozmiarbiurka=1\r\n").RozmiarBiurka, kRozmiarOryginalny);
+}
+
 // A 300 MB fla.set used to take seconds and gigabytes to read; now it is
 // not read at all, and the options dialog cannot replace it with nineteen
 // keys either. A sparse file keeps the test fast.
@@ -270,4 +279,14 @@ TEST(CommonLevel, NoRequestChangesNothing)
     EXPECT_FALSE(ZastosujWspolnyPoziom(o, 2, cwiczenia));
     EXPECT_EQ(cwiczenia[0].poziom, 0);
     EXPECT_EQ(cwiczenia[1].poziom, 4);
+}
+
+TEST(BackdropList, OffersThePicturesOfTheirOwnButNotTheStandardOneNorTheTwins)
+{
+    const ListaDraperii lista =
+        WypelnijListeDraperii({u"default.bmp"_s, u"default@2x.bmp"_s, u"Morze.bmp"_s, u"Las.bmp"_s,
+                               u"Las@2x.bmp"_s, u"opis.txt"_s, u".bmp"_s},
+                              u"Morze.bmp"_s);
+    EXPECT_EQ(lista.nazwy, (QStringList{u"Las"_s, u"Morze"_s}));
+    EXPECT_EQ(lista.wybrana, 1);
 }

@@ -90,7 +90,7 @@ TEST_F(ModalDialog, ALongTextGrowsTheDialogAndKeepsClearOfTheButtons)
         EXPECT_GE(lineTop, 15) << qPrintable(text);
         EXPECT_EQ(dialog.bTak->geometry().bottom() + 1 + 11, dialog.height()) << "the margin under the buttons";
         EXPECT_EQ(dialog.height() > T_frmModalne::kWysokosc, text == longText) << qPrintable(text);
-        EXPECT_EQ(dialog.pTlo->pixmap().height(), dialog.height());
+        EXPECT_EQ(dialog.pTlo->pixmap().deviceIndependentSize().height(), dialog.height());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ui/skin_picture_store.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -66,6 +67,28 @@ TEST_F(PictureStores, ViewSizedPicturesAreNotKept)
     EXPECT_EQ(shown.toImage().pixel(500, 400), QColor(Qt::red).rgba());
     ASSERT_TRUE(QFile::remove(skinFolder() + QStringLiteral("pWidok.png")));
     EXPECT_NE(skin.picture(QStringLiteral("pWidok")).cacheKey(), shown.cacheKey());
+}
+
+// On a screen drawn at 1.5 or more the store gives a picture's "@2x" twin,
+// at the same size in units; elsewhere the picture, even where a twin is.
+// (ctest runs this at 1 and at 2.)
+TEST_F(PictureStores, LargeScreensGetTheTwinAtTheSameSizeInUnits)
+{
+    writePicture(skinFolder(), QStringLiteral("pOk"), QSize(97, 27), Qt::red);
+    writePicture(skinFolder(), QStringLiteral("pOk@2x"), QSize(194, 54), Qt::green);
+    writePicture(skinFolder(), QStringLiteral("pAnuluj"), QSize(97, 27), Qt::blue);
+    TfrmPicturesPA edition;
+    TfrmPictures skin(edition);
+    skin.setFolder(skinFolder());
+    const bool large = qApp->devicePixelRatio() >= 1.5;
+
+    const QPixmap ok = skin.picture(QStringLiteral("pOk"));
+    EXPECT_EQ(ok.deviceIndependentSize(), QSizeF(97, 27));
+    EXPECT_EQ(ok.toImage().pixel(0, 0), QColor(large ? Qt::green : Qt::red).rgba());
+    // Without a twin the picture itself, enlarged when drawn.
+    const QPixmap cancel = skin.picture(QStringLiteral("pAnuluj"));
+    EXPECT_EQ(cancel.size(), QSize(97, 27));
+    EXPECT_EQ(cancel.devicePixelRatio(), 1);
 }
 
 // A damaged installation still shows its buttons and dialogs: a missing

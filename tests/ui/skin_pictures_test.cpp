@@ -1,4 +1,5 @@
 // The drawn skin in the sample installation, walked through the two stores.
+#include "content/double_pictures.h"
 #include "content/skin_names.h"
 #include "exercise_motifs.h"
 #include "paint_kit.h"
@@ -6,6 +7,7 @@
 #include "ui/edition_picture_store.h"
 #include "ui/skin_picture_store.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -38,6 +40,12 @@ QImage installed(const QString &name)
         return {};
     const TfrmPicturesPA &edition = stores.edition;
     return (entry->store == SkinStore::Edition ? edition.picture(name) : stores.skin.picture(name)).toImage();
+}
+
+// The top-left pixel of a unit: a twin has two pixels to the unit.
+QRgb unitPixel(const QImage &image, QPoint unit)
+{
+    return image.pixel(unit * qRound(image.devicePixelRatio()));
 }
 
 // An exercise's name as the motif table spells it: "Ciąg cyfr" is "ciag_cyfr".
@@ -110,9 +118,11 @@ TEST(SkinPictures, EveryNameResolvesThroughItsStoreAtItsSize)
         const QPixmap picture =
             p.store == SkinStore::Edition ? stores.edition.picture(p.name) : stores.skin.picture(p.name);
         ASSERT_FALSE(picture.isNull()) << p.name.toStdString();
-        EXPECT_EQ(picture.size(), p.size) << p.name.toStdString();
+        // A large screen gets the twin: twice the pixels, the same units.
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(p.size)) << p.name.toStdString();
+        EXPECT_EQ(picture.devicePixelRatio(), obrazyPodwojne(qApp->devicePixelRatio()) ? 2 : 1) << p.name.toStdString();
         if (p.group == SkinGroup::EditionShared) {
-            EXPECT_EQ(stores.skin.picture(p.name).size(), p.size) << p.name.toStdString();
+            EXPECT_EQ(stores.skin.picture(p.name).deviceIndependentSize(), QSizeF(p.size)) << p.name.toStdString();
         }
     }
 }
@@ -141,8 +151,8 @@ TEST(SkinPictures, PointersHaveTheirTipAtTheHotSpot)
         ASSERT_NE(entry, nullptr);
         const QImage image = installed(name);
         ASSERT_FALSE(image.isNull());
-        EXPECT_GT(qAlpha(image.pixel(entry->hotSpot)), 128) << name.toStdString();
-        EXPECT_EQ(qAlpha(image.pixel(31, 0)), 0) << name.toStdString();
+        EXPECT_GT(qAlpha(unitPixel(image, entry->hotSpot)), 128) << name.toStdString();
+        EXPECT_EQ(qAlpha(unitPixel(image, {31, 0})), 0) << name.toStdString();
     }
 }
 
@@ -157,11 +167,11 @@ TEST(SkinPictures, DeskViewsAreShapedAndTheRunningViewsHaveAHole)
                                 QStringLiteral("pTloGra"), QStringLiteral("pTloGraTN"), QStringLiteral("pTloOpcje")}) {
         const QImage view = installed(name);
         ASSERT_TRUE(view.hasAlphaChannel()) << name.toStdString();
-        EXPECT_EQ(qAlpha(view.pixel(outside)), 0) << name.toStdString();
-        EXPECT_EQ(qAlpha(view.pixel(wood)), 255) << name.toStdString();
+        EXPECT_EQ(qAlpha(unitPixel(view, outside)), 0) << name.toStdString();
+        EXPECT_EQ(qAlpha(unitPixel(view, wood)), 255) << name.toStdString();
         const bool running = name == u"pTloGra" || name == u"pTloGraTN";
         for (const QPoint &p : holePoints)
-            EXPECT_EQ(qAlpha(view.pixel(p)) == 0, running) << name.toStdString();
+            EXPECT_EQ(qAlpha(unitPixel(view, p)) == 0, running) << name.toStdString();
     }
 }
 

@@ -96,17 +96,19 @@ QColor mix(const QColor &a, const QColor &b, double t)
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-// Fills every pixel from a function of (x, y), with a whisper of dither so
-// that soft ramps show no bands in 24 bits.
+// Fills every pixel from a function of the unit (x, y) it lies in, with a
+// whisper of dither so that soft ramps show no bands in 24 bits.
 template <typename Shade>
 QImage shaded(QSize size, quint32 seed, Shade shade)
 {
-    QImage image(size, QImage::Format_RGB32);
+    const int perUnit = pixelsPerUnit();
+    QImage image(size * perUnit, QImage::Format_RGB32);
+    image.setDevicePixelRatio(perUnit);
     QRandomGenerator random(seed);
-    for (int y = 0; y < size.height(); ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const QColor c = shade(x, y);
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = shade(x / perUnit, y / perUnit);
             const double d = random.generateDouble() - 0.5;
             line[x] = qRgb(std::clamp(static_cast<int>(c.redF() * 255 + d + 0.5), 0, 255),
                            std::clamp(static_cast<int>(c.greenF() * 255 + d + 0.5), 0, 255),
@@ -324,11 +326,11 @@ QList<Backdrop> paintBackdrops()
 {
     return {
         {QStringLiteral("default.bmp"), defaultBackdrop()},
-        {QStringLiteral("Drewno.bmp"), woodBackdrop()},
-        {QStringLiteral("Tkanina.bmp"), fabricBackdrop()},
-        {QStringLiteral("Papier.bmp"), paperBackdrop()},
+        {QStringLiteral("Drewno.bmp"), woodBackdrop(), false},
+        {QStringLiteral("Tkanina.bmp"), fabricBackdrop(), false},
+        {QStringLiteral("Papier.bmp"), paperBackdrop(), false},
         {QStringLiteral("Gwiazdy.bmp"), starsBackdrop()},
-        {QStringLiteral("Gradient.bmp"), gradientBackdrop()},
+        {QStringLiteral("Gradient.bmp"), gradientBackdrop(), false},
     };
 }
 

@@ -8,7 +8,7 @@ namespace skin {
 // Wood around, a paper sheet inside: every dialog of the program starts so.
 QImage dialogSheet(const SkinPicture &picture, quint32 seed)
 {
-    QImage image(picture.size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(picture.size);
     image.fill(colour::wood);
     QPainter painter(&image);
     prepare(painter);

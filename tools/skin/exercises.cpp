@@ -50,7 +50,7 @@ QImage paintExercise(const SkinPicture &picture)
 QImage paintWelcomePicture()
 {
     const QSize size(330, 200);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = canvas(size).convertToFormat(QImage::Format_RGB32);
     QPainter painter(&image);
     prepare(painter);
     const QRectF box(QPointF(0, 0), size);

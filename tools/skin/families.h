@@ -46,6 +46,10 @@ struct Backdrop
 {
     QString fileName;
     QImage image;
+    // Only a backdrop with painted shapes gets a twin. One shaded pixel by
+    // pixel from its units would be its own enlargement, which the program
+    // makes itself (the soft light's twin would also take 15 MiB).
+    bool twin = true;
 };
 QList<Backdrop> paintBackdrops();
 

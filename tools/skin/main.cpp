@@ -1,7 +1,7 @@
 // Draws every skin picture of the program into an installation folder:
 // SKIN/ for the skin store, SKIN/<edition>/ for the edition store, the
 // edition's welcome picture and the statistics trophies under LANG/ and the
-// backdrops in DRAPERIE/.
+// backdrops in DRAPERIE/; each once more at twice the size ("@2x").
 #include "content/skin_names.h"
 #include "families.h"
 
@@ -46,16 +46,30 @@ int main(int argc, char **argv)
     }
 
     bool ok = true;
-    for (const SkinPicture &picture : skinPictures()) {
-        const QString folder = picture.store == SkinStore::Edition ? editionFolder : skinFolder;
-        ok = save(skin::paintSkinPicture(picture), folder + u'/' + picture.name + QStringLiteral(".png"), "PNG") && ok;
+    // Every picture twice: at its size, and at twice that for large
+    // screens, named with "@2x" before the extension.
+    for (const int perUnit : {1, 2}) {
+        skin::setPixelsPerUnit(perUnit);
+        const QString at = perUnit == 1 ? QString() : QStringLiteral("@2x");
+        for (const SkinPicture &picture : skinPictures()) {
+            const QString folder = picture.store == SkinStore::Edition ? editionFolder : skinFolder;
+            ok = save(skin::paintSkinPicture(picture), folder + u'/' + picture.name + at + QStringLiteral(".png"), "PNG")
+                 && ok;
+        }
+        ok = save(skin::paintWelcomePicture(), welcomeFolder + QStringLiteral("/start") + at + QStringLiteral(".jpg"),
+                  "JPG")
+             && ok;
+        for (int step = 1; step <= 10; ++step) {
+            const QString name = QStringLiteral("p%1%2.png").arg(step, 2, 10, QChar(u'0')).arg(at);
+            ok = save(skin::paintStatisticsTrophy(step), root.filePath(QStringLiteral("LANG/") + name), "PNG") && ok;
+        }
+        for (const skin::Backdrop &backdrop : skin::paintBackdrops()) {
+            if (perUnit > 1 && !backdrop.twin)
+                continue;
+            QString name = backdrop.fileName;
+            name.insert(name.lastIndexOf(u'.'), at);
+            ok = save(backdrop.image, backdropFolder + u'/' + name, "BMP") && ok;
+        }
     }
-    ok = save(skin::paintWelcomePicture(), welcomeFolder + QStringLiteral("/start.jpg"), "JPG") && ok;
-    for (int step = 1; step <= 10; ++step) {
-        const QString name = QStringLiteral("p%1.png").arg(step, 2, 10, QChar(u'0'));
-        ok = save(skin::paintStatisticsTrophy(step), root.filePath(QStringLiteral("LANG/") + name), "PNG") && ok;
-    }
-    for (const skin::Backdrop &backdrop : skin::paintBackdrops())
-        ok = save(backdrop.image, backdropFolder + u'/' + backdrop.fileName, "BMP") && ok;
     return ok ? 0 : 1;
 }

@@ -92,11 +92,25 @@ QColor stateTone(QColor base, State state)
     return base;
 }
 
+// One set of pictures is drawn at a time, by the one thread of the tool.
+int gPixelsPerUnit = 1;
+
 } // namespace
+
+void setPixelsPerUnit(int pixels)
+{
+    gPixelsPerUnit = pixels;
+}
+
+int pixelsPerUnit()
+{
+    return gPixelsPerUnit;
+}
 
 QImage canvas(QSize size)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * gPixelsPerUnit, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(gPixelsPerUnit);
     image.fill(Qt::transparent);
     return image;
 }
@@ -146,7 +160,7 @@ void softShadow(QPainter &painter, const QPainterPath &shape, QPointF offset, in
         p.translate(-area.topLeft());
         p.fillPath(shape, colour);
     }
-    blur(shadow, blurRadius);
+    blur(shadow, blurRadius * gPixelsPerUnit);
     painter.drawImage(area.topLeft() + offset, shadow);
 }
 

@@ -37,7 +37,13 @@ const QColor grey(0x8A, 0x8F, 0x98);
 const QColor gold(0xF2, 0xB6, 0x27);
 } // namespace colour
 
-// A fully transparent 32-bit picture.
+// Device pixels per unit of a picture's size: 1, or 2 for the "@2x" set
+// that large screens show. Painters draw in units on a canvas that carries
+// the factor; only pixel-wise work (blurs, per-pixel shading) asks for it.
+void setPixelsPerUnit(int pixels);
+int pixelsPerUnit();
+
+// A fully transparent 32-bit picture of `size` units.
 QImage canvas(QSize size);
 // Antialiased, smooth drawing, as every picture wants.
 void prepare(QPainter &painter);
