@@ -26,7 +26,7 @@ const Title titles[] = {
 // so that the strips of one window meet without a seam of colour.
 QImage plank(const SkinPicture &picture)
 {
-    QImage image(picture.size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(picture.size);
     image.fill(colour::wood);
     QPainter painter(&image);
     prepare(painter);
