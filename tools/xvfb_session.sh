@@ -18,4 +18,6 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=":$display_number"
+# The scripts click at desk coordinates: the desk keeps its original size.
+export QT_SCALE_FACTOR=1
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
