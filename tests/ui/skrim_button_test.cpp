@@ -175,7 +175,8 @@ TEST_F(SkrimButtonTest, ClickPlaysTheSoundFirstAndOnlyWhenReleasedOnTheButton)
 TEST_F(SkrimButtonTest, AClickThatDisablesTheButtonLeavesItsDisabledPicture)
 {
     const std::pair<bool, QRgb> cases[] = {{false, kDisabled}, {true, kOver}};
-    for (const auto &[staysEnabled, expected] : cases) {
+    for (const auto &[enabledAfterClick, expected] : cases) {
+        const bool staysEnabled = enabledAfterClick; // clang 14 captures no structured binding
         m_button.setEnabledState(true);
         const QMetaObject::Connection handler = QObject::connect(
             &m_button, &TSkrimButton::clicked, [this, staysEnabled] { m_button.setEnabledState(staysEnabled); });
