@@ -18,20 +18,9 @@ namespace {
 
 // The start-up check of an installation whose serwis.ini names the local
 // test service, and the page it asks to show.
-class StartPage : public ::testing::Test
+class StartPage : public WithHttpsTestServer
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        server = new HttpsTestServer;
-        ASSERT_TRUE(server->start());
-    }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
-
     StartPage()
         : pictures(edition)
     {
@@ -56,7 +45,6 @@ protected:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 
-    static inline HttpsTestServer *server = nullptr;
     QTemporaryDir folder;
     TfrmPicturesPA edition;
     TfrmPictures pictures;

@@ -84,3 +84,22 @@ private:
     QProcess m_process;
     QJsonObject m_ports;
 };
+
+// A test suite whose tests share one server: starting it costs a Python
+// process and a new certificate authority.
+class WithHttpsTestServer : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        server = new HttpsTestServer;
+        ASSERT_TRUE(server->start());
+    }
+    static void TearDownTestSuite()
+    {
+        delete server;
+        server = nullptr;
+    }
+
+    static inline HttpsTestServer *server = nullptr;
+};

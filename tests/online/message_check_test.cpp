@@ -124,19 +124,9 @@ TEST_F(ShownMessages, AProgramFolderThatCannotBeWrittenKeepsTheFileInTheProfile)
     EXPECT_TRUE(CzyWiadomoscPokazana(systemWide, 8));
 }
 
-class MessageCheck : public ::testing::Test
+class MessageCheck : public WithHttpsTestServer
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        server = new HttpsTestServer;
-        ASSERT_TRUE(server->start());
-    }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override { server->clearQueries(); }
 
     // Runs one check to its end; the numbers reported, none when no
@@ -163,8 +153,6 @@ protected:
         return adresZapytaniaWiadomosci(server->https(QString()), QStringLiteral("mi"), QStringLiteral("rteiNone"),
                                         QStringLiteral("rtusNone"));
     }
-
-    static inline HttpsTestServer *server = nullptr;
     QTemporaryDir program;
     QTemporaryDir profile;
     PlikiPokazanych files{program.path() + u'/', profile.path() + u'/'};

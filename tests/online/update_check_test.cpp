@@ -57,20 +57,9 @@ private:
     bool m_cancelled = false;
 };
 
-class UpdateCheck : public ::testing::Test
+class UpdateCheck : public WithHttpsTestServer
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        server = new HttpsTestServer;
-        ASSERT_TRUE(server->start());
-    }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override
     {
         server->clearQueries();
@@ -121,8 +110,6 @@ protected:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         EXPECT_FALSE(sprawdzanie.trwa());
     }
-
-    static inline HttpsTestServer *server = nullptr;
     QTemporaryDir m_archive;
     QByteArray archive;
     Installation installation;

@@ -11,20 +11,14 @@ namespace {
 
 using Result = HttpsTransfer::Result;
 
-class HttpsClientTest : public ::testing::Test
+class HttpsClientTest : public WithHttpsTestServer
 {
 protected:
     static void SetUpTestSuite()
     {
-        server = new HttpsTestServer;
-        ASSERT_TRUE(server->start());
+        WithHttpsTestServer::SetUpTestSuite();
         server->addFile(QStringLiteral("maly"), QByteArray(100000, 'm'));
         server->addFile(QStringLiteral("duzy"), QByteArray(3000000, 'd'));
-    }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
     }
 
     // Time limits short enough for a test, long enough for a slow machine.
@@ -61,8 +55,6 @@ protected:
         outcome.status = transfer->status();
         return outcome;
     }
-
-    static inline HttpsTestServer *server = nullptr;
 };
 
 TEST_F(HttpsClientTest, AWholeBodyArrivesAndAnErrorStatusStillCountsAsAResponse)
