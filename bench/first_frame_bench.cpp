@@ -7,6 +7,7 @@
 // Counters are medians over the iterations, with the ratios program/yardstick.
 #include "frame_watch.h"
 #include "generated_class.h"
+#include "peak_memory.h"
 #include "private_display.h"
 
 #include <QByteArray>
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <sys/wait.h>
@@ -49,17 +49,6 @@ struct Figures
     double frameMs = -1;
     double peakMiB = 0;
 };
-
-double peakRssMiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
-}
 
 Figures launchOnce(const Launch &launch)
 {

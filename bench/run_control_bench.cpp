@@ -14,6 +14,7 @@
 #include "session/movie_commands.h"
 #include "session/progress_service.h"
 #include "session/run_control.h"
+#include "peak_memory.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -30,6 +31,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -122,18 +125,8 @@ void runLaunches(benchmark::State &bench, Launcher &launcher)
     }
 }
 
-// The process's peak resident memory in MiB; resetPeakRss starts it afresh
-// from the present size, so that it belongs to what runs after.
-double peakRssMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
-}
+// resetPeakRss starts the process's peak memory afresh from the present
+// size, so that it belongs to what runs after.
 
 void resetPeakRss()
 {
@@ -199,7 +192,7 @@ void BM_LaunchSampleExercise(benchmark::State &bench)
     resetPeakRss();
     Launcher launcher(state);
     runLaunches(bench, launcher);
-    bench.counters["peak_rss_MiB"] = peakRssMiB();
+    bench.counters["peak_rss_MiB"] = peakRssMiB(getpid());
 }
 BENCHMARK(BM_LaunchSampleExercise)->Unit(benchmark::kMillisecond);
 

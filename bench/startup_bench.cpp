@@ -4,6 +4,8 @@
 // main thread first waits in its event loop: start-up runs before the loop
 // starts, and the steps queued for the shown window (the sounds' start) run
 // at its first turn.
+#include "peak_memory.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -14,7 +16,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <string>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -24,17 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-double peakRssMiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
-}
 
 // The main thread blocks in poll() with a timeout other than 0: it waits for
 // events. (A zero timeout only looks for pending events and goes on.)
