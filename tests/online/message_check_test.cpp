@@ -6,10 +6,8 @@
 #include "https_test_server.h"
 #include "test_files.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -141,11 +139,7 @@ protected:
         SprawdzanieWiadomosci sprawdzanie(connection, files, [&reported](int nr) { reported.append(nr); });
         sprawdzanie.SprawdzWiadomosci(address);
         EXPECT_TRUE(sprawdzanie.trwa()) << "the check does not wait for the answer";
-        QElapsedTimer waited;
-        waited.start();
-        while (sprawdzanie.trwa() && waited.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        EXPECT_FALSE(sprawdzanie.trwa());
+        EXPECT_TRUE(QTest::qWaitFor([&sprawdzanie] { return !sprawdzanie.trwa(); }, 20000));
         return reported;
     }
     QString service() const

@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -104,11 +105,7 @@ protected:
         SprawdzanieAktualizacji sprawdzanie(kontekst, program(), dialogs, window);
         sprawdzanie.SprawdzAktualizacje();
         EXPECT_TRUE(sprawdzanie.trwa()) << "the check does not wait for the answer";
-        QElapsedTimer waited;
-        waited.start();
-        while (sprawdzanie.trwa() && waited.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        EXPECT_FALSE(sprawdzanie.trwa());
+        EXPECT_TRUE(QTest::qWaitFor([&sprawdzanie] { return !sprawdzanie.trwa(); }, 20000));
     }
     QTemporaryDir m_archive;
     QByteArray archive;
